@@ -13,19 +13,28 @@ namespace headless {
 constexpr int kScreenWidth = 368;
 constexpr int kScreenHeight = 272;
 
-// Puts the backend back to its state before StartPlatform (handles keep counting up,
-// so a handle is never reused within the test program). Clock restarts at 1,000,000.
+// Puts the backend back to its state before StartPlatform: ends it if started, releases
+// every graphic and sound (handles keep counting up, so a handle is never reused within
+// the test program), forgets input, script, seed, sound log and stored settings. The
+// clock restarts at 1,000,000 at the next StartPlatform.
+//
+// The clock: every PumpMessages advances it by exactly 1 microsecond; NowMicroseconds
+// reads it. A steady run of the game's pacer thus measures 16,666 a frame.
 void Reset();
 
-// Input as seen from the next FrameBoundary on.
+// Input as seen from the next FrameBoundary on (the game reads state as of its last
+// poll; the staged values stay until changed).
 void SetKeyDown(int scanCode, bool down);
 void SetPadBits(int pad, int bits);  // pad 1..4; pad 1 is merged with the keyboard bits
-void SetJoypadCount(int count);      // takes effect at StartPlatform
-void SetRandomSeed(uint64_t seed);
-void RequestQuit();                  // as if the window were closed
+void SetJoypadCount(int count);      // 0..4, takes effect at StartPlatform
+void SetRandomSeed(uint64_t seed);   // at once, and again at every StartPlatform
+void RequestQuit();                  // as if the window were closed: PumpMessages is
+                                     // nonzero from now on (until Reset)
 
 // Called at every FrameBoundary with the number of the frame that begins (1, 2, ...),
-// before the frame reads any input: the place to script keys and pads.
+// before the frame reads any input: the place to script keys and pads. After the
+// script the staged input is applied and the mixer plays one game frame (735 output
+// frames), so sounds move on also while nothing is presented.
 void OnFrame(std::function<void(long frame)> script);
 long FrameNumber();
 
@@ -38,16 +47,20 @@ uint16_t PixelAt(int x, int y);       // of the last presented frame
 std::string WindowCaption();
 int WindowScale();
 
-// What the game played: one entry per sound operation.
+// What the game played: one entry per sound operation (reads are not logged), with
+// the frame number it happened in.
 struct SoundCall {
   long frame;
   std::string op;  // "load", "start", "stop", "position", "volume", "release"
   int handle;
-  int a;           // start: fromTop; position: the position; volume: the volume
-  std::string path;  // load only
+  int a;           // start: fromTop; position: the position; volume: the volume; else 0
+  std::string path;  // load only (handle -1 when it failed)
 };
 const std::vector<SoundCall>& SoundLog();
 void ClearSoundLog();
+
+// The stereo output the mixer made at the last frame boundary (44,100 Hz, 735 frames).
+const std::vector<int16_t>& LastMixedAudio();
 
 int LiveGraphics();  // graphics loaded or cut and not yet released
 int LiveSounds();

@@ -39,7 +39,8 @@ void FrameBoundary();
 int ClearScreen();
 int PresentFrame();
 
-// Monotonic microseconds, at least 1,000,000 at start. counter 0 = the ordinary one.
+// Monotonic microseconds, 1,000,000 at start (or a little more). counter 0 = the
+// ordinary one; there is only that one.
 int64_t NowMicroseconds(int counter);
 // Uniform over 0..n inclusive from the one program-wide generator; n <= 0 gives 0.
 int RandomUpTo(int n);
@@ -52,26 +53,29 @@ int LoadGraphicFile(const char* path, int flags);
 int LoadGraphicTiles(const char* path, int count, int across, int down, int tileWidth,
                      int tileHeight, int* handles, int flags);
 // A new graphic of the rectangle (x, y, width, height) of source; lives on after the
-// source is released.
+// source is released. A rectangle not wholly inside the source gives -1.
 int CutGraphic(int x, int y, int width, int height, int source, int flags);
 int ReleaseGraphic(int handle, int flags);
 
 int DrawGraphic(int x, int y, int handle, int transparent);
 // Left-right flip inside the same rectangle.
 int DrawGraphicMirrored(int x, int y, int handle, int transparent);
-// The source rectangle (srcX, srcY, width, height) drawn with its top-left at (x, y).
+// The source rectangle (srcX, srcY, width, height) drawn with its top-left at (x, y);
+// mirrored flips within that rectangle. Parts of it outside the picture draw nothing.
 int DrawGraphicPart(int x, int y, int srcX, int srcY, int width, int height, int handle,
                     int transparent, int mirrored);
 // Angles in radians, positive clockwise on screen; mirroring is applied before the
 // turn. Quarter turns are pixel exact.
 int DrawGraphicRotated(int centreX, int centreY, double scale, double angle, int handle,
                        int transparent, int mirrored);
-// The picture's point (pivotX, pivotY) is placed at (x, y), then turned about it.
+// The picture's point (pivotX, pivotY) is placed at (x, y), then turned about it. The
+// pivot is taken in the picture as drawn, i.e. after mirroring.
 int DrawGraphicPivoted(int x, int y, int pivotX, int pivotY, double scale, double angle,
                        int handle, int transparent, int mirrored);
 // Fills x1 <= x < x2, y1 <= y < y2 (filled 0: the outline of that box).
 int PaintBox(int x1, int y1, int x2, int y2, int colour, int filled);
-// Pixels with (X-cx)^2 + (Y-cy)^2 <= r^2.
+// Pixels with (X-cx)^2 + (Y-cy)^2 <= r^2 (filled 0: those of them next to a pixel
+// outside). A negative radius draws nothing.
 int PaintCircle(int centreX, int centreY, int radius, int colour, int filled);
 int MakeColor(int r, int g, int b);
 

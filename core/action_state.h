@@ -1,0 +1,71 @@
+// The action-state numbering every mode, the shared predicates and the actor drawer
+// agree on, and the shared state sets. A state is a signed 16-bit number kept in
+// Actor::actionState.
+#pragma once
+
+#include <cstdint>
+
+struct Actor;
+
+namespace ActionState {
+constexpr int16_t Stand = 0;
+constexpr int16_t Walk = 1;
+constexpr int16_t Dash = 2;
+constexpr int16_t Land = 6;
+constexpr int16_t HardLand = 7;
+constexpr int16_t Jump = 11;
+constexpr int16_t MovingJump = 12;
+constexpr int16_t Climb = 13;
+constexpr int16_t Cling = 14;
+constexpr int16_t LaneWait0 = 22;
+constexpr int16_t LaneWait1 = 23;
+constexpr int16_t LaneWait2 = 24;
+constexpr int16_t LaneWait3 = 25;
+constexpr int16_t Parked = 32;
+constexpr int16_t Exhausted = 44;
+constexpr int16_t FlinchFront = 61;
+constexpr int16_t FlinchBack = 62;
+constexpr int16_t KnockedDown = 63;
+constexpr int16_t BlownAwayFront = 65;
+constexpr int16_t BlownAwayBack = 66;
+constexpr int16_t Downed = 67;
+constexpr int16_t AirHitFront = 71;
+constexpr int16_t AirHitBack = 72;
+constexpr int16_t Launched = 73;
+constexpr int16_t GetUp = 81;
+constexpr int16_t KnockedOut = 98;
+constexpr int16_t Out = 99;
+constexpr int16_t SpellCard = 161;
+constexpr int16_t Parry = 171;
+constexpr int16_t ItemStance = 176;
+constexpr int16_t ItemStanceWalk = 177;
+constexpr int16_t ItemStanceDash = 178;
+constexpr int16_t StrikeB = 201;
+constexpr int16_t StrikeA = 215;
+constexpr int16_t CeilingStrike = 264;
+
+// The drawer accepts 0..LastDrawable and draws nothing for the rest.
+constexpr int16_t LastDrawable = 1003;
+}  // namespace ActionState
+
+// Item states that count as flying (an Item's state, not an ActionState).
+bool IsItemInFlight(int16_t itemState);
+
+bool IsUntouchableState(int16_t state);
+bool IsUnparryableStateNumber(int16_t state);
+bool IsClingingStateNumber(int16_t state);
+bool IsFlightStateNumber(int16_t state);
+// The extra parry frames the defender's own strike state allows; -1 for none.
+int16_t ParryWindowAllowance(int16_t state);
+
+// Hit-immunity class: 0 hittable, 1 untouchable, 2 dashing (blocks blockable shots),
+// 3 states 104 and 105 (items pass through).
+enum HitImmunity : int16_t { kHittable = 0, kImmuneUntouchable = 1, kImmuneDashing = 2, kImmuneToItems = 3 };
+int16_t ClassifyHitImmunity(const Actor& actor);
+
+bool IsUnparryableState(const Actor& attacker);
+bool IsClingingState(const Actor& actor);
+bool IsFlightState(const Actor& actor);
+bool IsInParryWindow(const Actor& defender, int16_t attackerX);
+// Draws one random number whenever the first four conditions hold.
+bool TryAutoParry(const Actor& defender, int16_t attackerX);

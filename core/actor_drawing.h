@@ -1,0 +1,50 @@
+// What Actor::Draw shows for each action state is data: rows of (states, condition,
+// drawing), written in the notation of the drawing tables and read once, at the first
+// draw. Each table of rows lives beside the states it draws; DrawRuleTables() lists them.
+//
+// Condition: "always"; "with or without an item"; "no item"; "any item";
+//   "item kind 4"; "item kinds 1-3, 5-7"; "no item or item kinds 1-7";
+//   each optionally followed by ", holding nobody"; then optionally
+//   "; or holding a player". A leading "ability N; " makes the row apply only to
+//   characters with ability N; such rows are tried before the plain ones.
+//   Item pictures are drawn only while an item is carried, except in rows whose
+//   condition names "no item" or says "with or without an item".
+//
+// Drawing: layers separated by "then", each a list of spans separated by ";", the first
+// span that matches the state frame sf drawing its steps:
+//   "0-3: ...", "5: ...", "from 4: ...", "<5: ...", "otherwise: ...", or no range.
+//   A key in front of a span changes what the ranges of it and the spans after it test:
+//   "cycle P:" sf mod P; "from n, cycle P:" (sf - n) mod P from sf n on;
+//   "to n, cycle P:" sf mod P up to sf n; "zmod P:" the height z mod P.
+// Steps, separated by ",": "nothing"; "pN" / "pN/v" (pose N, variant v);
+//   "gK (a+bf, c)" item picture K at (x - s + a + b*f, y - z + c);
+//   "gK top 32xH (...)" its top H rows;
+//   "gK pivoted (u, v) at (...) by A" turned about its point (u, v);
+//   "cell K (...)", "cell K pivoted (u, v) at (...) by A": from the cell table;
+//   "frame N (...)": body frame N itself.
+//   Angles: 0, pi/2, pi, 3pi/2, 5pi/2; "A|B" is A facing right, B facing left; "A*f"
+//   is A facing right and -A facing left. Places may use f in both coordinates.
+//   Modifiers after a step: facing, rev, plain, mirrored, ground (y without the height).
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+struct ActorDrawRow {
+  const char* states;     // "0, 33" or "11-12, 17"
+  const char* condition;
+  const char* drawing;
+};
+
+// The rows of states 0..99 (core/actor_drawing_rows.cpp).
+std::span<const ActorDrawRow> BasicStateDrawRows();
+
+// Every table the drawing reads, in order.
+std::vector<std::span<const ActorDrawRow>> DrawRuleTables();
+
+// Rows that could not be read, with the reason; such a row draws nothing.
+std::vector<std::string> DrawRuleErrors();
+
+// Whether any row draws state a (0..1003).
+bool StateHasDrawRule(int a);

@@ -1,0 +1,73 @@
+// Attack boxes as rows: which state hits where, on which frames. Each mode keeps its
+// own rows; building a box from a row and offering it to the opponents is shared.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "core/geometry.h"
+
+class EventAbstract;
+struct Actor;
+
+// How a row's x extent is found.
+enum class BoxReach : uint8_t {
+  kPlain,          // x + x1 .. x + x2 (+ M on x2 when sized), mirrored for facing -1
+  kToRingWall,     // from the player to the sloped ring wall ahead of him
+  kWholeRing,      // x 0..368, depth 0..176, whatever the player's position
+  kSwingCycle,     // in front for 9 frames, behind for the next 9
+};
+
+constexpr int32_t kEveryFrame = INT32_MAX;  // "from N" and "always" rows end here
+
+struct AttackBoxRow {
+  int16_t states[6];  // unused entries are -1
+  int32_t firstFrame, lastFrame;
+  int16_t x1, x2;            // facing +1
+  bool ownLeftExtent;        // the facing -1 extent is given, not mirrored
+  int16_t leftX1, leftX2;
+  bool sizedReach;           // x2 grows by the carried item's size M
+  int16_t depth;             // y - depth .. y + depth
+  int16_t z1, z2;
+  bool sizedHeight;          // z1 - M/2 .. z2 + M/2
+  bool absoluteHeight;       // z1..z2 are heights, not offsets (whole-ring rows)
+  bool strikesItems;
+  BoxReach reach;
+};
+
+struct AttackBox {
+  HitBox box;
+  bool strikesItems;
+};
+
+// What a row needs to know about the attacker.
+struct AttackerPose {
+  int16_t x, y, z, facing;
+  int32_t stateFrame;
+  int16_t itemSize;  // size of the carried item
+  bool widened;      // ability 97
+};
+
+AttackerPose PoseOf(const Actor& attacker, int16_t carriedItemSize);
+
+// The first row naming the state whose active frames hold the state frame.
+const AttackBoxRow* FindAttackRow(std::span<const AttackBoxRow> rows, int16_t state,
+                                  int32_t stateFrame);
+// The box of one row, with the ability-97 widening applied.
+AttackBox BuildAttackBox(const AttackBoxRow& row, const AttackerPose& pose);
+// Both steps; nothing when the state has no active row on this frame.
+std::optional<AttackBox> LookUpAttackBox(std::span<const AttackBoxRow> rows,
+                                         const AttackerPose& pose, int16_t state);
+
+// The size of the item the actor carries (the reach of the armed rows).
+int16_t CarriedItemSize(const EventAbstract& match, const Actor& actor);
+
+// Offers the box to each opponent the attack may still hit; a result of 1 or more
+// spends the attack on him (one hit per opponent until the state arms it again).
+void OfferToOpponents(Actor& attacker, const int16_t opponents[3], const HitBox& box,
+                      const std::function<int16_t(int16_t victim, const HitBox&)>& resolve);
+
+// Offers the box to every item, so that a flying one can be struck out of the air.
+void OfferToItems(EventAbstract& match, int16_t attacker, const AttackBox& box);

@@ -1,0 +1,34 @@
+// Turning the frame's hit accumulators into vitality loss and a hit reaction. The
+// reaction ladder differs by mode and is passed in; the pending damage, the vitality
+// loss, the knock velocities, the damage numbers and the stun decay are shared.
+#pragma once
+
+#include <cstdint>
+
+class EventAbstract;
+struct Actor;
+
+// Chooses the reaction of player p to the blow in his accumulators (stun already
+// raised). Returns true when the reaction applies: his velocities become the knock
+// velocities and an attack in progress is cancelled.
+using ReactionLadder = bool (*)(EventAbstract& match, int16_t player);
+
+struct DamageRules {
+  ReactionLadder ladder;
+  bool reactionAlwaysApplies;
+  bool (*breaksHold)(int16_t state);  // a blow in these states lets go; may be null
+};
+
+constexpr double kStunDecay = 0.15;
+
+int32_t PendingDamageLoss(double pendingDamage, int16_t defence);
+int32_t ImpactLoss(double impact, int16_t effectiveToughness);
+
+// A blow comes from the front when it comes from the side the player faces.
+bool BlowFromFront(const Actor& victim);
+// The player who hit the victim gains points on score counter 0 (nobody for 8).
+void CreditLastAttacker(EventAbstract& match, const Actor& victim, int32_t points);
+// A rising number showing a loss, when the damage display is on.
+void ShowDamageNumber(EventAbstract& match, const Actor& victim, int32_t loss);
+
+void ApplyBlowDamage(EventAbstract& match, int16_t player, const DamageRules& rules);

@@ -1,0 +1,525 @@
+#include "core/shot_update.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/action_state.h"
+#include "core/event_abstract.h"
+#include "core/geometry.h"
+#include "platform/platform.h"
+
+namespace {
+
+bool IsPlayer(int16_t p) { return p >= 0 && p < kPlayerCount; }
+
+struct ShotFlags {
+  bool xWall = false;
+  bool edge = false;
+  bool floor = false;
+};
+
+// The whole pixels of t toward zero (floor upward, ceil downward); the remainder
+// carries over to the next frame.
+int WholeStep(double t, double& frac) {
+  const double step = t >= 0 ? std::floor(t) : std::ceil(t);
+  frac = t - step;
+  return static_cast<int>(step);
+}
+
+// One axis of the motion: the whole step, pushed back by how far the stage says the
+// moved shot went past its limit ahead (t >= 0) or behind.
+template <typename Ahead, typename Behind>
+int StepAxis(double t, double& frac, bool& blocked, Ahead ahead, Behind behind) {
+  int step = WholeStep(t, frac);
+  const double p = t >= 0 ? ahead(step) : behind(step);
+  if (p > 0) {
+    blocked = true;
+    step += (t >= 0 ? -1 : 1) * static_cast<int>(std::ceil(p));
+  }
+  return step;
+}
+
+ShotFlags MoveShot(Shot& s, const MvMapAbstract* map) {
+  ShotFlags f;
+  auto query = [&](double (MvMapAbstract::*q)(int16_t, int16_t, int16_t, double) const) {
+    return [&s, map, q](int step) { return map ? (map->*q)(s.x, s.y, s.z, step) : 0.0; };
+  };
+  s.x = static_cast<int16_t>(s.x + StepAxis(s.fracX + s.vx, s.fracX, f.xWall, query(&MvMapAbstract::PastRightWall),
+                                            query(&MvMapAbstract::PastLeftWall)));
+  s.y = static_cast<int16_t>(s.y + StepAxis(s.vy * 0.5 + s.fracY, s.fracY, f.edge,
+                                            query(&MvMapAbstract::PastFrontEdge),
+                                            query(&MvMapAbstract::PastBackEdge)));
+  // Upward nothing stops a shot; downward the floor is looked for 12 pixels below it.
+  auto none = [](int) { return 0.0; };
+  auto floor = [&s, map](int) { return map ? map->FloorGap(s.x, s.y, static_cast<int16_t>(s.z - 12), 0) : 0.0; };
+  s.z = static_cast<int16_t>(s.z + StepAxis(s.fracZ + s.vz, s.fracZ, f.floor, none, floor));
+  return f;
+}
+
+void Request(EventAbstract& m, int16_t sound) { m.soundRequest[sound] = 1; }
+
+void Accelerate(Shot& s) {
+  s.vx += s.ax;
+  s.vy += s.ay;
+  s.vz += s.az;
+}
+
+void Reverse(Shot& s) {
+  s.vx = -s.vx;
+  s.direction = static_cast<int16_t>(-s.direction);
+}
+
+bool OutsideRing(const Shot& s) { return s.y < 0 || s.y > 176 || s.x < 0 || s.x > 368; }
+
+// Hit test of the players in order, stopping at the first hit.
+bool HitFirst(EventAbstract& m, const Shot& s) {
+  for (int16_t p = 0; p < kPlayerCount; ++p) {
+    if (ShotHitsPlayer(m, s, p) == kShotHit) return true;
+  }
+  return false;
+}
+
+// Hit test of all four players; grazed players may not be grazed again for a while.
+bool HitAll(EventAbstract& m, Shot& s, bool beam, int16_t graceFrames) {
+  int16_t result[kPlayerCount];
+  bool anyHit = false;
+  for (int16_t p = 0; p < kPlayerCount; ++p) {
+    result[p] = beam ? BeamHitsPlayer(m, s, p) : ShotHitsPlayer(m, s, p);
+    if (result[p] == kShotHit) anyHit = true;
+  }
+  if (anyHit) return true;
+  for (int p = 0; p < kPlayerCount; ++p) {
+    if (result[p] == kShotGrazed) s.cooldown[p] = graceFrames;
+  }
+  return false;
+}
+
+void TurnHoming(EventAbstract& m, Shot& s) {
+  double speed = s.age <= 5 ? 2.1 : s.age <= 18 ? 1.4 : 1.1;
+  s.vz = std::sin(s.angle) * speed;
+  s.vx = std::cos(s.angle) * speed;
+  if (s.age >= 19 && s.age % 4 == 0 && s.age <= 120 && IsPlayer(s.target)) {
+    const Actor& t = m.actors[s.target];
+    const double want = std::atan2(double(t.z - s.z + 20), double(t.x - s.x));
+    const double a = std::fmod(s.angle, 2 * std::numbers::pi);
+    if (want > a) s.angle = a + 0.0698;
+    else if (want < a) s.angle = a - 0.0698;
+  }
+}
+
+void WeaveByVariant(Shot& s) {
+  if (s.age % 5 != 0) return;
+  double start = 0, swing = 0;
+  switch (s.variant) {
+    case 1: start = 1.5; swing = 0.75; break;
+    case 2: start = -1.5; swing = -0.75; break;
+    case 3: start = 1; swing = 0.5; break;
+    default: return;
+  }
+  if (s.age == 0) s.vz += start;
+  else if ((s.age + 35) % 40 < 20) s.vz -= swing;
+  else s.vz += swing;
+}
+
+// The motion of the default types; 22 and 25 set their velocities outright.
+void DefaultMotion(EventAbstract& m, Shot& s) {
+  switch (s.type) {
+    case 19:
+      TurnHoming(m, s);
+      break;
+    case 20:
+      if (s.age >= 1 && s.age <= 44) { s.vx *= 0.97; s.vz *= 0.97; }
+      else if (s.age >= 91 && s.age <= 124) { s.vx *= 1.03; s.vz *= 1.03; }
+      break;
+    case 22:
+      if (s.age >= 1 && s.age <= 29) { s.vx *= 0.96; s.vz *= 0.96; }
+      else if (s.age == 50) { s.vx = s.ax; s.vz = s.az; }
+      return;
+    case 23:
+      if (s.age == 40) { s.size = 2; s.vz = -2.2; }
+      break;
+    case 25: {
+      const double delay = s.ax;
+      if (s.age <= delay) return;
+      if (s.age < delay + 28) { s.vx = 0; s.vz = s.az; }
+      else { s.vx = 3 * s.direction; s.vz = 0; }
+      return;
+    }
+    case 26:
+      if (s.age < 42 && s.age % 3 == 0) {
+        s.angle += 0.2094 * s.direction;
+        s.vz = std::sin(s.angle) * 1.2;
+        s.vx = std::cos(s.angle) * 1.2;
+      } else if (s.age == 42) {
+        s.vx = s.vz = 0;
+      } else if (s.age == 52) {
+        s.angle += std::numbers::pi;
+        s.vz = std::sin(s.angle) * 0.4;
+        s.vx = std::cos(s.angle) * 0.4;
+        s.az = std::sin(s.angle) * 0.025;
+        s.ax = std::cos(s.angle) * 0.025;
+      }
+      break;
+    case 27:
+      if (s.age == 18) s.size = 2;
+      break;
+    default:
+      WeaveByVariant(s);
+      break;
+  }
+  Accelerate(s);
+}
+
+void StepDefault(EventAbstract& m, Shot& s, const ShotFlags& f) {
+  DefaultMotion(m, s);
+  const int16_t stageWidth = m.map ? m.map->width : int16_t{368};
+  const bool risingIntoZone3 = s.vz > 0 && m.map && m.map->ZoneCode(s.x, s.y, s.z) == 3;
+  if (f.xWall || f.edge || s.y < -48 || s.y > 184 || s.x < -48 || s.x > stageWidth || f.floor ||
+      risingIntoZone3) {
+    s.type = 0;
+    return;
+  }
+  if (HitAll(m, s, false, 30)) s.type = 0;
+}
+
+// A type-10 carrier's released shot.
+void FireFromCarrier(EventAbstract& m, const Shot& carrier) {
+  Shot s = MakeShotOfType(11, 17, m.actors[carrier.owner], 0, 0, 18, m.bulletCells);
+  s.power = carrier.power;
+  s.x = static_cast<int16_t>(carrier.x - carrier.direction);
+  s.y = carrier.y;
+  s.z = static_cast<int16_t>(carrier.z + 2);
+  s.vx = 3.6 * carrier.direction;
+  s.vy = s.vz = 0;
+  s.ax = -0.07 * carrier.direction;
+  s.blockable = 0;
+  m.shots.push_back(s);
+  Request(m, kSoundStatus);
+}
+
+void StepCarrier(EventAbstract& m, Shot& s, const ShotFlags& f) {
+  const Actor* owner = IsPlayer(s.owner) ? &m.actors[s.owner] : nullptr;
+  if (owner && owner->actionState == 441) {
+    if (owner->stateFrame == 0) {
+      s.lifeLeft = 30;
+      s.vx *= 0.5;
+      s.vy *= 0.5;
+    }
+    if (s.lifeLeft == 17) FireFromCarrier(m, s);
+  } else if (owner && owner->actionState == 439) {
+    if (owner->buttons[kButtonRight]) {
+      s.vx = 0.75;
+      s.direction = 1;
+    } else if (owner->buttons[kButtonLeft]) {
+      s.vx = -0.75;
+      s.direction = -1;
+    }
+    if (owner->buttons[kButtonUp]) s.vy = -0.65;
+    else if (owner->buttons[kButtonDown]) s.vy = 0.65;
+  } else if (s.lifeLeft == kUnlimitedLife) {
+    s.lifeLeft = 8;
+  }
+  if (f.edge) s.vy = -s.vy;
+  if (f.xWall) Reverse(s);
+  if (OutsideRing(s)) s.type = 0;
+}
+
+void StepFading(EventAbstract& m, Shot& s, const ShotFlags& f) {
+  switch (s.lifeLeft) {
+    case 50: s.power = static_cast<int16_t>(s.power - 10); break;
+    case 40: s.power = static_cast<int16_t>(s.power - 6); s.type = 16; s.size = 12; break;
+    case 30: s.power = static_cast<int16_t>(s.power - 4); break;
+    case 20: s.power = static_cast<int16_t>(s.power - 4); s.type = 17; s.size = 8; break;
+    case 10: s.power = static_cast<int16_t>(s.power - 4); break;
+    default: break;
+  }
+  Accelerate(s);
+  if (f.xWall || f.edge) {
+    Reverse(s);
+    s.ax = -s.ax;
+  } else if (OutsideRing(s)) {
+    s.type = 0;
+  } else if (HitFirst(m, s)) {
+    s.type = 0;
+  }
+}
+
+void StepType(EventAbstract& m, Shot& s, const ShotFlags& f) {
+  switch (s.type) {
+    case 4:
+      if (s.age == 0) Request(m, kSoundExplosion);
+      if (s.age == 12) s.size = 0;
+      HitFirst(m, s);
+      break;
+    case 8:
+      if (IsPlayer(s.owner) && m.actors[s.owner].shotVariant) {
+        s.type = 9;
+        s.lifeLeft = 75;
+        s.size = 18;
+      }
+      break;
+    case 9:
+      if (s.age % 16 == 1) Request(m, kSoundSpark);
+      if (s.age == 35) s.size = 0;
+      HitFirst(m, s);
+      if (s.lifeLeft == 1 && IsPlayer(s.owner)) --m.actors[s.owner].liveShots;
+      break;
+    case 10:
+      StepCarrier(m, s, f);
+      break;
+    case 11:
+      Accelerate(s);
+      if (HitFirst(m, s)) {
+        s.type = 12;
+        s.power = static_cast<int16_t>(std::ceil(s.power / 2.0));
+      }
+      break;
+    case 12:
+      Accelerate(s);
+      HitFirst(m, s);
+      break;
+    case 13:
+      Accelerate(s);
+      if (f.floor) {
+        s.vx *= 0.4;
+        s.type = 14;
+        s.age = 0;
+        s.vz = 2.4;
+        s.az = -0.32;
+        s.size = 0;
+        Request(m, kSoundBounce);
+      } else if (f.xWall) {
+        Reverse(s);
+      }
+      HitFirst(m, s);
+      break;
+    case 14:
+      Accelerate(s);
+      if (f.floor) {
+        s.type = 0;
+        Request(m, kSoundBounce);
+      } else if (f.xWall) {
+        Reverse(s);
+      }
+      break;
+    case 15: case 16: case 17:
+      StepFading(m, s, f);
+      break;
+    case 30: case 31: case 32: case 34: case 35: case 36: case 37:
+      if (s.lifeLeft == s.lifetime - 30) s.vz = s.az;
+      if (f.xWall || f.edge) s.type = 0;
+      else HitAll(m, s, true, 6);
+      break;
+    default:
+      StepDefault(m, s, f);
+      break;
+  }
+}
+
+HitBox ShotBox(const Shot& s) {
+  const int dy = static_cast<int>(std::ceil(s.size * 0.33));
+  return MakeHitBox(s.x - s.size, s.y - dy, s.z - s.size, s.x + s.size, s.y + dy, s.z + s.size);
+}
+
+int16_t Immunity(const Actor& a) { return ClassifyHitImmunity(a); }
+
+void ScoreHit(EventAbstract& m, const Shot& s, Actor& victim) {
+  if (IsPlayer(s.owner)) m.score[s.owner][3] += s.danmaku ? 20 : 5;
+  victim.lastAttacker = s.owner;
+}
+
+// A blockable shot against a dashing player: deflected, with a point now and then.
+void Block(EventAbstract& m, int16_t p) {
+  if (m.frameCount % 6 == 0) {
+    Request(m, kSoundDeflect);
+    m.score[p][4] += 1;
+  }
+}
+
+int16_t NearMiss(EventAbstract& m, const Shot& s, int16_t p, const HitBox& shotBox) {
+  if (!s.danmaku || s.cooldown[p] != 0) return kShotMissed;
+  HitBox nearMiss;
+  if (!BoxesOverlap(GetNearMissBox(m.actors[p], nearMiss), shotBox)) return kShotMissed;
+  Request(m, kSoundDeflect);
+  m.score[p][4] += 1;
+  return kShotGrazed;
+}
+
+bool SameSide(const EventAbstract& m, const Shot& s, int16_t p) {
+  return IsPlayer(s.owner) && m.actors[s.owner].side == m.actors[p].side;
+}
+
+// The beam's box while it is active; false outside its window.
+bool BeamBox(const Shot& s, HitBox& box) {
+  const int l = s.lifeLeft, L = s.lifetime;
+  const int halfDepth = static_cast<int>(std::ceil(s.size / 2.0));
+  const bool right = s.direction == 1;
+  auto ahead = [&](int reach) {
+    return right ? MakeHitBox(s.x, s.y - halfDepth, s.z - s.size, s.x + reach, s.y + halfDepth, s.z + s.size)
+                 : MakeHitBox(s.x - reach, s.y - halfDepth, s.z - s.size, s.x, s.y + halfDepth, s.z + s.size);
+  };
+  const int toWall = right ? std::abs(MeasureToRingRightWall(s.y, s.x)) : std::abs(MeasureToRingLeftWall(s.y, s.x));
+  switch (s.type) {
+    case 32:
+    case 37: {
+      const bool active = s.type == 32 ? (l <= L - 12 && l >= 3 * L / 8) : (l <= L - 30 && l >= 0.3 * L);
+      if (!active) return false;
+      const int dy = static_cast<int>(std::ceil(s.size * 0.7));
+      box = MakeHitBox(s.x - s.size, s.y - dy, s.z, s.x + s.size, s.y + dy, s.z + 176);
+      return true;
+    }
+    case 34:
+      if (!(l <= L - 30 && l >= 0.4 * L)) return false;
+      box = ahead(toWall);
+      return true;
+    case 35:
+      if (!(l <= L - 30 && l >= 0.1 * L)) return false;
+      box = ahead(24);
+      return true;
+    case 36:
+      if (!(l <= L - 30 && l >= 0.3 * L)) return false;
+      box = ahead(12);
+      return true;
+    case 30:
+    case 31:
+      if (!(l <= L - 12 && l >= 5 * L / 9)) return false;
+      box = ahead(toWall);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The horizontal knock of a hit; returns the sound it makes.
+int16_t KnockFromShot(const Shot& s, Actor& victim) {
+  if (std::fabs(victim.impact) >= 24) {
+    victim.knockVx = 3 * s.direction;
+    return kSoundHeavyHit;
+  }
+  victim.knockVx = s.direction;
+  return kSoundHit;
+}
+
+}  // namespace
+
+void UpdateShotList(ShotList& list, EventAbstract& m) {
+  const size_t count = list.size();
+  for (size_t k = 0; k < count; ++k) {
+    Shot s = list[k];
+    if (s.type == 0) continue;
+    const ShotFlags f = MoveShot(s, m.map.get());
+    for (int16_t& c : s.cooldown) {
+      if (c > 0) --c;
+    }
+    StepType(m, s, f);
+    ++s.age;
+    if (s.lifeLeft != kUnlimitedLife) {
+      --s.lifeLeft;
+      if (s.lifeLeft == 0) s.type = 0;
+    }
+    list[k] = s;
+  }
+  EraseDeadShots(list);
+}
+
+int16_t ShotHitsPlayer(EventAbstract& m, Shot s, int16_t p) {
+  if (!IsPlayer(p)) return kShotMissed;
+  Actor& victim = m.actors[p];
+  const HitBox shotBox = ShotBox(s);
+  HitBox hurt;
+  GetShotHurtBox(victim, hurt);
+  if (p == s.owner) {
+    // Only a boomerang shot comes back to be caught.
+    if (s.type != 27 || !BoxesOverlap(hurt, shotBox)) return kShotMissed;
+    Request(m, kSoundDeflect);
+    ++victim.bonusShots;
+    victim.lastAttacker = p;
+    return kShotHit;
+  }
+  if (SameSide(m, s, p)) return kShotMissed;
+  const int16_t immunity = Immunity(victim);
+  if (immunity == kImmuneUntouchable || s.size == 0) return kShotMissed;
+  if (!BoxesOverlap(hurt, shotBox)) return NearMiss(m, s, p, shotBox);
+
+  if (s.blockable == 1 && immunity == kImmuneDashing) {
+    Block(m, p);
+    return kShotMissed;
+  }
+  victim.impact = s.direction * s.power;
+  int16_t sound = kSoundHit;
+  victim.knockVx = s.direction;
+  switch (s.type) {
+    case 1: case 11: case 12:
+      sound = KnockFromShot(s, victim);
+      if (sound == kSoundHeavyHit) victim.knockVz = 1;
+      break;
+    case 2:
+      victim.blindTimer = static_cast<int16_t>(std::min(victim.blindTimer + 360 + RandomUpTo(180), 1200));
+      if (m.settings.difficulty == 0 || m.settings.difficulty == 1) {
+        victim.cpuMood = 3;
+        victim.cpuMoodTimer = -1;
+      }
+      break;
+    case 4: case 13: case 16:
+      victim.knockVz = 1;
+      victim.knockVx = 3 * s.direction;
+      break;
+    case 6:
+      if (victim.guardTimer == 0) victim.guardTimer = 150;
+      else victim.knockVz = 1;
+      break;
+    case 9:
+      victim.knockVz = 1;
+      break;
+    case 15:
+      victim.knockVz = 1;
+      victim.knockVx = 4.5 * s.direction;
+      break;
+    case 17:
+      victim.knockVz = 1;
+      victim.knockVx = 2 * s.direction;
+      break;
+    default:
+      if (s.danmaku) {
+        victim.actionState = 107;  // the danmaku hit reaction
+        victim.stateFrame = 0;
+      }
+      break;
+  }
+  Request(m, sound);
+  ScoreHit(m, s, victim);
+  return kShotHit;
+}
+
+int16_t BeamHitsPlayer(EventAbstract& m, Shot s, int16_t p) {
+  if (!IsPlayer(p) || p == s.owner || SameSide(m, s, p)) return kShotMissed;
+  Actor& victim = m.actors[p];
+  const int16_t immunity = Immunity(victim);
+  if (immunity == kImmuneUntouchable) return kShotMissed;
+  HitBox beam;
+  if (!BeamBox(s, beam)) return kShotMissed;
+  HitBox hurt;
+  if (!BoxesOverlap(GetShotHurtBox(victim, hurt), beam)) return NearMiss(m, s, p, beam);
+
+  if (s.blockable == 1 && immunity == kImmuneDashing) {
+    Block(m, p);
+    return kShotMissed;
+  }
+  if (s.type == 34 || s.type == 35 || s.type == 36 || s.type == 37) {
+    victim.actionState = 107;
+    victim.stateFrame = 0;
+  }
+  victim.knockVz = 1.5;
+  victim.impact = s.direction * s.power;
+  Request(m, KnockFromShot(s, victim));
+  if (s.type == 32) {
+    victim.actionState = ActionState::Launched;
+    victim.stateFrame = 0;
+  }
+  ScoreHit(m, s, victim);
+  return kShotHit;
+}
+
+void EraseDeadShots(ShotList& list) {
+  std::erase_if(list, [](const Shot& s) { return s.type == 0; });
+}

@@ -1,0 +1,48 @@
+// The fighting match: last team standing in the ring, or the shared places at the time
+// limit. The runner builds it on its stack, runs the match set-up (which ends with
+// SetupStage), then calls Tick once per frame and, while drawing, Draw and UpdateSound.
+#pragma once
+
+#include <cstdint>
+
+#include "core/event_abstract.h"
+
+class KKMapAbstract;
+
+class EventKK : public EventAbstract {
+ public:
+  EventKK();
+  ~EventKK() override = default;
+
+  void SetupStage() override;
+  void ReadHumanInput(int16_t i) override;
+  void ThinkCpu(int16_t i) override;
+  void UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) override;
+  void CheckAttacks(int16_t i, int16_t a, int16_t b, int16_t c) override;
+  int16_t ResolveHit(int16_t attacker, int16_t victim, HitBox box) override;
+  void ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double strength) override;
+  void ApplyDamage(int16_t i) override;
+  void PlaceRetired(int16_t i) override;
+  void Tick() override;
+  void Draw() override;  // modes/kk/kk_display.cpp
+  void DrawFastForwardNotice() override;
+  void UpdateSound() override;
+
+  // The ring, once SetupStage has made it.
+  const KKMapAbstract* Ring() const;
+
+ private:
+  void TickRunning();
+  void ApplyTimeLimit();
+};
+
+// The fighting mode's own sound table entries, index and hold in frames.
+struct KKSoundEntry {
+  int16_t index;
+  const char* path;
+  int32_t hold;
+};
+inline constexpr int kKKSoundCount = 25;
+extern const KKSoundEntry kKKSounds[kKKSoundCount];
+
+inline constexpr int16_t kSoundMatchStart = 27;

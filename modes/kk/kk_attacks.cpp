@@ -1,0 +1,28 @@
+// The fighting mode's attack check, hit resolution and damage.
+#include <optional>
+
+#include "core/actor.h"
+#include "core/attack_box_table.h"
+#include "core/damage.h"
+#include "core/hit_resolution.h"
+#include "modes/kk/event_kk.h"
+#include "modes/kk/kk_attack_boxes.h"
+#include "modes/kk/kk_hit_rules.h"
+
+void EventKK::CheckAttacks(int16_t i, int16_t a, int16_t b, int16_t c) {
+  Actor& attacker = actors[i];
+  const std::optional<AttackBox> box = LookUpAttackBox(
+      KKAttackBoxRows(), PoseOf(attacker, CarriedItemSize(*this, attacker)), attacker.actionState);
+  if (!box) return;
+  const int16_t opponents[3] = {a, b, c};
+  OfferToOpponents(attacker, opponents, box->box, [&](int16_t victim, const HitBox& hitBox) {
+    return ResolveHit(i, victim, hitBox);
+  });
+  OfferToItems(*this, i, *box);
+}
+
+int16_t EventKK::ResolveHit(int16_t attacker, int16_t victim, HitBox box) {
+  return ResolveBlow(*this, KKHitRules(), attacker, victim, box);
+}
+
+void EventKK::ApplyDamage(int16_t i) { ApplyBlowDamage(*this, i, KKDamageRules()); }

@@ -1,0 +1,242 @@
+// Standing, walking, dashing, the landings, the jumps, the hop and falling.
+#include <cmath>
+
+#include "core/action_state.h"
+#include "core/actor.h"
+#include "core/event_abstract.h"
+#include "core/geometry.h"
+#include "modes/kk/kk_coded_states.h"
+#include "modes/kk/kk_frame.h"
+
+namespace {
+
+constexpr double kJumpSpeed = 3.8;
+
+void Stand(KKFrame& f) {
+  Friction(f.me);
+  f.me.vy = 0;
+}
+
+// Ability 116 grabs a knocked-down opponent walked into.
+void GrabKnockedDown(KKFrame& f) {
+  Actor& a = f.me;
+  if (!KKStateHasCode(447) || !KKStateHasCode(448)) return;
+  const HitBox reach = a.facing == -1 ? MakeHitBox(a.x - 12, a.y - 2, a.z, a.x, a.y + 2, a.z + 5)
+                                      : MakeHitBox(a.x, a.y - 2, a.z, a.x + 12, a.y + 2, a.z + 5);
+  for (int16_t o : f.others) {
+    Actor& other = f.match.actors[o];
+    const HitBox body = MakeHitBox(other.x - 8, other.y, other.z, other.x + 8, other.y, other.z + 31);
+    if (!BoxesOverlap(reach, body) || other.actionState != ActionState::KnockedDown) continue;
+    EnterWithoutPlan(a, 447);
+    a.heldPlayer = o;
+    other.actionState = 448;
+    other.stateFrame = 0;
+    other.cpuPlan = 99;
+    other.facing = static_cast<int16_t>(-a.facing);
+    return;
+  }
+}
+
+void Walk(KKFrame& f) {
+  Actor& a = f.me;
+  a.vx = f.Held(kButtonRight) ? 1.0 : (f.Held(kButtonLeft) ? -1.0 : 0.0);
+  if (f.Ability(116) && (f.Held(kButtonRight) || f.Held(kButtonLeft)) &&
+      a.heldPlayer == kNoPlayer && a.carriedKind == 0) {
+    GrabKnockedDown(f);
+  }
+  a.vy = f.Held(kButtonUp) ? -1.0 : (f.Held(kButtonDown) ? 1.0 : 0.0);
+  if (f.Ability(72)) a.vx = a.vx * 1.4;
+}
+
+double RunVelocity(const KKFrame& f) {
+  const double v = ComputeWalkVelocity(f.me);
+  return f.Ability(72) ? v * 1.12 : v;
+}
+
+void Dash(KKFrame& f) {
+  Actor& a = f.me;
+  a.dashing = 1;
+  if (a.stateFrame == 1) {
+    if (f.Ability(123) && KKStateHasCode(464)) {
+      a.actionState = 464;
+      a.stateFrame = 0;
+      a.cpuPlan = 14;
+      a.cpuPlanTimer = -1;
+    }
+    a.vx = RunVelocity(f);
+  }
+  if (a.PressedRight() || a.PressedLeft()) a.vx = RunVelocity(f);
+  const double w = std::fabs(ComputeWalkVelocity(a));
+  if (f.Held(kButtonUp)) {
+    if (a.vy > -1) {
+      a.vy = -1;
+    } else if (-0.75 * w > a.vy) {
+      a.vy = -0.75 * w;
+    } else {
+      a.vy = a.vy - 0.5;
+    }
+  } else if (f.Held(kButtonDown)) {
+    if (a.vy < 1) {
+      a.vy = 1;
+    } else if (0.75 * w < a.vy) {
+      a.vy = 0.75 * w;
+    } else {
+      a.vy = a.vy + 0.5;
+    }
+  } else {
+    a.vy = 0;
+  }
+  if (a.vx == 0 && a.vy == 0) {
+    a.ResetToStanding();
+  } else if (f.wallContact) {
+    BounceIntoBlowAway(f);
+  }
+}
+
+void Landing(KKFrame& f, int32_t lastFrame) {
+  Actor& a = f.me;
+  Friction(a);
+  if (a.stateFrame == 1) a.vy = 0;
+  if (a.stateFrame >= lastFrame) ReturnToStanding(a);
+}
+
+// Ability 18 stamps on a player lying in Downed at the take-off point.
+bool Stomp(KKFrame& f) {
+  Actor& a = f.me;
+  if (!f.Ability(18) || !KKStateHasCode(368)) return false;
+  const HitBox box = MakeHitBox(a.x - 8, a.y - 5, a.z, a.x + 8, a.y + 5, a.z);
+  for (int16_t o = 0; o < kPlayerCount; ++o) {
+    if (o == f.player) continue;
+    const Actor& other = f.match.actors[o];
+    if (PointInBox(other.x, other.y, other.z, box) && other.actionState == ActionState::Downed) {
+      a.linkedPlayer = o;
+      a.actionState = 368;
+      a.stateFrame = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+void DepthOfTakeOff(KKFrame& f, double speed) {
+  if (f.Held(kButtonUp)) {
+    f.me.vy = -speed;
+  } else if (f.Held(kButtonDown)) {
+    f.me.vy = speed;
+  }
+}
+
+// While A and B stay held a jump keeps rising a little longer.
+void Boost(KKFrame& f) {
+  Actor& a = f.me;
+  const int16_t jump = a.GetEffectiveJump();
+  if (a.stateFrame >= 6 && a.stateFrame < jump + 7 && f.Held(kButtonA) && f.Held(kButtonB)) {
+    a.vz += (jump * 0.1 + 1) * 0.32;
+  }
+}
+
+void FallAndLand(KKFrame& f) {
+  f.me.vz = ApplyGravity(f.me.vz);
+  BounceOffWall(f);
+  if (f.landed) f.me.Land();
+}
+
+void Jump(KKFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 1) {
+    for (int16_t& flag : a.mayHit) flag = 0;
+    a.invincibleTimer = 4;
+    if (a.actionState == 466) a.bonusShots -= 1;
+    if (Stomp(f)) return;
+    a.raisedBox = 1;
+    a.vz = kJumpSpeed;
+    DepthOfTakeOff(f, 0.75);
+    if (a.actionState == ActionState::MovingJump) {
+      if (std::fabs(a.vx) < 1) a.vx = a.facing;
+    } else {
+      a.vx = a.vx / 2;
+    }
+    f.Sound(3);
+    return;
+  }
+  if (a.stateFrame >= 9) {
+    if (f.Held(kButtonRight)) {
+      a.vx += 0.05;
+    } else if (f.Held(kButtonLeft)) {
+      a.vx -= 0.05;
+    }
+  }
+  Boost(f);
+  FallAndLand(f);
+}
+
+void Hop(KKFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 0) {
+    a.raisedBox = 1;
+    a.z += 1;
+    a.vz = 1.9;
+    a.vx = a.facing;
+    DepthOfTakeOff(f, 1);
+    f.Sound(3);
+    a.stateFrame += 1;
+  } else {
+    a.vz = ApplyGravity(a.vz);
+    // Past the jump's boost and input lock.
+    a.actionState = ActionState::MovingJump;
+    a.stateFrame = 16;
+    a.cpuPlan = 13;
+  }
+  BounceOffWall(f);
+  if (f.landed) a.Land();
+}
+
+void LeapJump(KKFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 1) {
+    a.raisedBox = 1;
+    a.vz = kJumpSpeed;
+    a.vx = a.vx * 1.1;
+    f.Sound(3);
+    for (int16_t& flag : a.mayHit) flag = 0;
+    return;
+  }
+  Boost(f);
+  FallAndLand(f);
+}
+
+void Fall(KKFrame& f) {
+  f.unsupported = false;
+  FallAndLand(f);
+}
+
+}  // namespace
+
+bool RunKKMovementState(KKFrame& f) {
+  Actor& a = f.me;
+  const int16_t s = a.actionState;
+  switch (s) {
+    case ActionState::Stand: case ActionState::Walk: case ActionState::Dash:
+    case ActionState::Land: case ActionState::HardLand: case ActionState::Jump:
+    case ActionState::MovingJump: case 18: case 21: case 466:
+      a.stateFrame += 1;
+      break;
+    case 17:
+      break;  // the hop counts its own first frame
+    default:
+      return false;
+  }
+  switch (s) {
+    case ActionState::Stand: Stand(f); break;
+    case ActionState::Walk: Walk(f); break;
+    case ActionState::Dash: Dash(f); break;
+    case ActionState::Land: Landing(f, 6); break;
+    case ActionState::HardLand: Landing(f, 13); break;
+    case ActionState::Jump: case ActionState::MovingJump: case 466: Jump(f); break;
+    case 17: Hop(f); break;
+    case 18: LeapJump(f); break;
+    case 21: Fall(f); break;
+    default: break;
+  }
+  return true;
+}

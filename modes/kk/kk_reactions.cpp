@@ -1,0 +1,312 @@
+// Pick-ups, hit reactions, lying down, getting up and being knocked out.
+#include "core/action_state.h"
+#include "core/actor.h"
+#include "core/event_abstract.h"
+#include "core/geometry.h"
+#include "modes/kk/kk_coded_states.h"
+#include "modes/kk/kk_frame.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int16_t kRiseCount = 1800;
+
+void DropUnlessKept(KKFrame& f) {
+  if (!f.Ability(124)) DropCarriedItem(f.match, f.me);
+}
+
+void PickUp(KKFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  if (a.stateFrame == 1) {
+    a.vx = a.vx * 0.7;
+    a.vy = a.vy * 0.5;
+  } else if (a.stateFrame <= 6) {
+    Friction(a);
+    return;
+  }
+  if (a.stateFrame < 7) return;
+  const HitBox reach = MakeHitBox(a.x - 14, a.y - 10, a.z, a.x + 14, a.y + 10, a.z);
+  for (int16_t i = 0; i < kItemCount && a.carriedKind == 0; ++i) {
+    Item& item = f.match.items[i];
+    if (item.state != ItemState::Lying || !PointInBox(item.x, item.y, item.z, reach)) continue;
+    item.state = ItemState::Carried;
+    item.x = 0;
+    item.y = 0;
+    a.carriedItem = item.index;
+    a.carriedKind = item.kind;
+  }
+  a.ResetToStanding();
+}
+
+void LiftDowned(KKFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  if (a.stateFrame == 1) a.vy = 0;
+  if (a.stateFrame < 8) return;
+  if (a.heldPlayer == kNoPlayer) {
+    const HitBox reach = MakeHitBox(a.x - 14, a.y - 6, a.z, a.x + 14, a.y + 6, a.z);
+    for (int16_t o : f.others) {
+      const Actor& other = f.match.actors[o];
+      if (PointInBox(other.x, other.y, other.z, reach) && other.actionState == ActionState::Downed) {
+        a.heldPlayer = o;  // the last such player wins
+      }
+    }
+  }
+  a.ResetToStanding();
+}
+
+void Flinch(KKFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame <= 16) {
+    Friction(a);
+    return;
+  }
+  a.ResetToStanding();
+  // A CPU player waits before its next plan; the harder the setting the shorter.
+  a.cpuPlan = 1;
+  a.cpuPlanTimer = static_cast<int16_t>(RandomUpTo(10) * (3 - f.match.settings.difficulty));
+}
+
+void KnockedDown(KKFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 1) {
+    a.vx = 0;
+    DropUnlessKept(f);
+  }
+  if (a.stateFrame >= 44) {
+    a.ResetToStanding();
+  } else {
+    Friction(a);
+  }
+}
+
+void ReleaseIntoAirHit(KKFrame& f) {
+  Actor& a = f.me;
+  for (int16_t o : f.others) {
+    if (a.heldPlayer != o) continue;
+    a.heldPlayer = kNoPlayer;
+    Actor& held = f.match.actors[o];
+    held.actionState = ActionState::AirHitFront;
+    held.stateFrame = 0;
+    held.vx = a.vx;
+    return;
+  }
+}
+
+void BlownAway(KKFrame& f, bool firstFrame) {
+  Actor& a = f.me;
+  if (firstFrame) {
+    a.raisedBox = 1;
+    if (a.carriedKind == 0) {
+      ReleaseIntoAirHit(f);
+    } else {
+      DropUnlessKept(f);
+    }
+    a.z += 1;
+    const int16_t g = a.grabStrength;
+    a.vz = a.vz * (8 - g) * 0.125 + 2;  // a stronger grip is flung less far
+    a.vx = a.vx * (8 - g) * 0.125;
+    a.vy = 0;
+    if (a.actionState == ActionState::Launched) Arm(a);
+    return;
+  }
+  a.vz = ApplyGravity(a.vz);
+  BounceOffWall(f);
+  if (!f.landed) return;
+  if (a.actionState == 480 && KKStateHasCode(481)) {
+    a.actionState = 481;
+    f.Sound(4);
+    a.stateFrame = 0;
+    return;
+  }
+  a.actionState = ActionState::Downed;
+  a.vx = a.vy = a.vz = 0;
+  a.stateFrame = 0;
+  f.match.score[f.player][0] -= 5;
+}
+
+bool AnyDirectionPressed(const Actor& a) {
+  return a.PressedUp() || a.PressedDown() || a.PressedLeft() || a.PressedRight();
+}
+
+void Rise(KKFrame& f) {
+  Actor& a = f.me;
+  const bool both = f.Held(kButtonA) && f.Held(kButtonB);
+  const bool direction = f.Held(kButtonUp) || f.Held(kButtonDown) || f.Held(kButtonLeft) ||
+                         f.Held(kButtonRight);
+  if (f.Ability(110) && both && KKStateHasCode(443)) {
+    a.actionState = 443;
+  } else if (a.z < 1) {
+    a.actionState = f.Ability(53) && direction && KKStateHasCode(318) ? int16_t{318}
+                                                                       : ActionState::GetUp;
+  } else {
+    a.actionState = 17;
+  }
+  a.stateFrame = 0;
+  a.downCounter = static_cast<int16_t>(a.GetEffectiveDownTime() * 330);
+  const int16_t v = f.match.settings.invincibilityRule;
+  a.invincibleTimer = static_cast<int16_t>(v * v * 5 + 3);
+}
+
+void Downed(KKFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 1) a.raisedBox = 0;
+  Friction(a);
+  if (a.vitality < 1) {
+    a.actionState = ActionState::KnockedOut;
+    a.stateFrame = 0;
+  } else if (a.downCounter < kRiseCount) {
+    int add = 10;
+    if (a.PressedA()) add += 50;
+    if (a.PressedB()) add += 50;
+    if (AnyDirectionPressed(a)) add += 50;  // mashing rises faster
+    a.downCounter = static_cast<int16_t>(a.downCounter + add);
+  } else if (f.Ability(80) && f.Held(kButtonA) && f.Held(kButtonB) && a.stateFrame < 900) {
+    if (a.stateFrame % 60 == 0 && a.vitality < a.baseVitality) {
+      a.SetHp(a.vitality + 1);
+      f.match.score[f.player][0] -= 1;
+    }
+  } else {
+    Rise(f);
+  }
+  f.unsupported = false;
+}
+
+void DownedHit(KKFrame& f) {
+  Actor& a = f.me;
+  a.downCounter = static_cast<int16_t>(a.downCounter + 10);
+  Friction(a);
+  if (a.stateFrame >= 6) {
+    a.actionState = ActionState::Downed;
+    a.stateFrame = 10;
+  }
+  f.unsupported = false;
+}
+
+void DroppedIn(KKFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 0) {
+    a.raisedBox = 1;
+  } else {
+    a.vz = ApplyGravity(a.vz);
+  }
+  if (!f.landed) {
+    a.stateFrame += 1;
+    return;
+  }
+  a.z = 0;
+  a.vx = a.vy = a.vz = 0;
+  a.actionState = ActionState::Downed;
+  a.stateFrame = 10;
+  a.SetPendingDamage(32);
+  f.Sound(4);
+  f.match.score[f.player][0] -= 5;
+  a.downCounter = 1200;
+}
+
+void ThrownBody(KKFrame& f, bool firstFrame) {
+  Actor& a = f.me;
+  if (firstFrame) {
+    a.raisedBox = 1;
+  } else {
+    a.vz = ApplyGravity(a.vz);
+  }
+  BounceOffWall(f);
+  if (!f.landed) return;
+  a.vx = a.vy = a.vz = 0;
+  a.actionState = ActionState::Downed;
+  a.stateFrame = 0;
+  a.SetPendingDamage(a.grabStrength * 2 + 2);
+  f.Sound(4);
+  f.match.score[f.player][0] -= 5;
+}
+
+void GetUp(KKFrame& f) {
+  Friction(f.me);
+  if (f.me.stateFrame >= 5) ReturnToStanding(f.me);
+}
+
+void Tumble(KKFrame& f, bool firstFrame) {
+  Actor& a = f.me;
+  if (firstFrame) {
+    a.raisedBox = 1;
+    DropUnlessKept(f);
+    a.z += 1;
+    a.vz = 0.5 * a.vz + 1.5;
+    a.vx = a.vx * 2 / 3;
+    a.vy = 0;
+  } else {
+    a.vz = ApplyGravity(a.vz);
+  }
+  if (f.wallContact) {
+    BounceIntoBlowAway(f);
+    return;
+  }
+  if (!f.landed) return;
+  if (a.actionState == 86) {
+    a.actionState = 87;
+    a.stateFrame = 0;
+    a.z = 0;
+    a.vz = 0;  // the next bounce is smaller
+  } else {
+    a.Land();
+    a.actionState = 88;
+  }
+}
+
+void TumbleLand(KKFrame& f) {
+  if (f.me.stateFrame <= 12) {
+    Friction(f.me);
+  } else {
+    f.me.ResetToStanding();
+  }
+}
+
+void KnockedOut(KKFrame& f) {
+  Actor& a = f.me;
+  a.vx = a.vy = a.vz = 0;
+  a.z = 0;
+  if (a.stateFrame == 1) {
+    f.Sound(15);
+    DropCarriedItem(f.match, a);  // even ability 124 lets go now
+  }
+  if (a.stateFrame >= 80) EnterWithoutPlan(a, ActionState::Out);
+}
+
+}  // namespace
+
+bool RunKKReactionState(KKFrame& f) {
+  Actor& a = f.me;
+  const bool first = a.stateFrame == 0;
+  switch (a.actionState) {
+    case 69:
+      DroppedIn(f);  // counts only in the air
+      return true;
+    case 51: case 56: case 61: case 62: case 63: case 65: case 66: case 67: case 68: case 71:
+    case 72: case 73: case 76: case 81: case 86: case 87: case 88: case 98: case 458: case 459:
+    case 460: case 473: case 480:
+      a.stateFrame += 1;
+      break;
+    default:
+      return false;
+  }
+  switch (a.actionState) {
+    case 51: PickUp(f); break;
+    case 56: LiftDowned(f); break;
+    case 61: case 62: Flinch(f); break;
+    case 63: KnockedDown(f); break;
+    case 65: case 66: case 71: case 72: case 73: case 458: case 459: case 460: case 480:
+      BlownAway(f, first);
+      break;
+    case 67: case 473: Downed(f); break;
+    case 68: DownedHit(f); break;
+    case 76: ThrownBody(f, first); break;
+    case 81: GetUp(f); break;
+    case 86: case 87: Tumble(f, first); break;
+    case 88: TumbleLand(f); break;
+    case 98: KnockedOut(f); break;
+    default: break;
+  }
+  return true;
+}

@@ -1,0 +1,173 @@
+// The backend for tests: no window and no device. Its clock is virtual (1 microsecond
+// per poll), input is scripted per frame, and the mixer runs one game frame of output
+// at every frame boundary.
+#include "platform/headless.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "platform/internal.h"
+#include "platform/mixer.h"
+#include "platform/platform.h"
+
+using namespace platform_internal;
+
+namespace {
+
+constexpr int64_t kStartClock = 1'000'000;
+constexpr int kOutputRate = Mixer::kDefaultRate;
+constexpr int kFramesPerGameFrame = kOutputRate / 60;
+
+struct State {
+  bool started = false;
+  bool quit = false;
+  int64_t clock = kStartClock;
+  long frame = 0;
+  long presented = 0;
+  int joypads = 0;
+  std::optional<uint64_t> seed;
+  InputState staged;  // applied at the next frame boundary
+  std::function<void(long)> script;
+  std::vector<headless::SoundCall> soundLog;
+  uint16_t shown[kScreenWidth * kScreenHeight] = {};
+  std::vector<int16_t> mixed;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+void LogSound(const char* op, int handle, int arg, const char* path) {
+  S().soundLog.push_back({S().frame, op, handle, arg, path});
+}
+
+}  // namespace
+
+namespace headless {
+
+void Reset() {
+  EndPlatform();
+  State& s = S();
+  s.quit = false;
+  s.clock = kStartClock;
+  s.frame = 0;
+  s.presented = 0;
+  s.joypads = 0;
+  s.seed.reset();
+  s.staged = InputState{};
+  s.script = nullptr;
+  s.soundLog.clear();
+  std::fill(std::begin(s.shown), std::end(s.shown), uint16_t{0});
+  GetInput() = InputState{};
+  ReleaseAllGraphics();
+  ReleaseAllSounds();
+  GetHooks() = Hooks{};
+  GetHooks().soundCall = LogSound;
+  s.mixed.clear();
+  ResetConfig();
+  SetTransparentColor(255, 0, 255);
+  ClearScreen();
+}
+
+void SetKeyDown(int scanCode, bool down) {
+  if (scanCode >= 0 && scanCode < 256) S().staged.keys[scanCode] = down;
+}
+
+void SetPadBits(int pad, int bits) {
+  if (pad >= 1 && pad <= kMaxPads) S().staged.pads[pad - 1] = bits;
+}
+
+void SetJoypadCount(int count) { S().joypads = std::clamp(count, 0, kMaxPads); }
+void SetRandomSeed(uint64_t seed) {
+  S().seed = seed;
+  SeedRandom(seed);
+}
+void RequestQuit() { S().quit = true; }
+void OnFrame(std::function<void(long frame)> script) { S().script = std::move(script); }
+long FrameNumber() { return S().frame; }
+
+const uint16_t* FrameBuffer() { return S().shown; }
+const uint16_t* BackBuffer() { return platform_internal::BackBuffer(); }
+long PresentedFrames() { return S().presented; }
+
+bool SaveScreenshot(const std::string& path) {
+  std::vector<uint32_t> rgb(kScreenWidth * kScreenHeight);
+  for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = Rgb565ToRgb888(S().shown[i]);
+  return WriteBmp24(path, kScreenWidth, kScreenHeight, rgb.data());
+}
+
+uint16_t PixelAt(int x, int y) {
+  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
+  return S().shown[y * kScreenWidth + x];
+}
+
+std::string WindowCaption() { return GetConfig().caption; }
+int WindowScale() { return GetConfig().scale; }
+
+const std::vector<SoundCall>& SoundLog() { return S().soundLog; }
+void ClearSoundLog() { S().soundLog.clear(); }
+
+const std::vector<int16_t>& LastMixedAudio() { return S().mixed; }
+
+int LiveGraphics() { return CountGraphics(); }
+int LiveSounds() { return CountSounds(); }
+
+}  // namespace headless
+
+int StartPlatform() {
+  State& s = S();
+  if (s.started) return -1;
+  s.started = true;
+  s.clock = kStartClock;
+  GetInput() = InputState{};
+  GetInput().padCount = s.joypads;
+  SeedRandom(s.seed ? *s.seed : SeedFromTime());
+  Hooks& hooks = GetHooks();
+  hooks = Hooks{};
+  hooks.soundCall = LogSound;
+  GetMixer().SetOutputRate(kOutputRate);
+  SetRunning(true);
+  return 0;
+}
+
+int EndPlatform() {
+  State& s = S();
+  if (!s.started) return -1;
+  ReleaseAllGraphics();
+  ReleaseAllSounds();
+  SetRunning(false);
+  s.started = false;
+  return 0;
+}
+
+int PumpMessages() {
+  State& s = S();
+  ++s.clock;
+  return s.quit ? -1 : 0;
+}
+
+void FrameBoundary() {
+  State& s = S();
+  ++s.frame;
+  if (s.script) s.script(s.frame);
+  InputState& input = GetInput();
+  std::copy(std::begin(s.staged.keys), std::end(s.staged.keys), std::begin(input.keys));
+  std::copy(std::begin(s.staged.pads), std::end(s.staged.pads), std::begin(input.pads));
+  // One game frame of output, so sounds move on also while nothing is presented.
+  Mixer& mixer = GetMixer();
+  mixer.Commit();
+  s.mixed.resize(static_cast<size_t>(kFramesPerGameFrame) * 2);
+  mixer.Mix(s.mixed.data(), kFramesPerGameFrame);
+  mixer.Commit();
+}
+
+int PresentFrame() {
+  State& s = S();
+  std::memcpy(s.shown, platform_internal::BackBuffer(), sizeof(s.shown));
+  ++s.presented;
+  return 0;
+}
+
+int64_t NowMicroseconds(int) { return S().clock; }

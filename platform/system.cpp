@@ -1,0 +1,278 @@
+// The backend-neutral system operations: stored start-up settings, input reads, the
+// random generator and the back buffer.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace platform_internal {
+namespace {
+
+Config g_config;
+Hooks g_hooks;
+bool g_running = false;
+InputState g_input;
+uint16_t g_backBuffer[kScreenWidth * kScreenHeight];
+
+// xoshiro256**, seeded through splitmix64.
+struct Random {
+  uint64_t s[4] = {1, 2, 3, 4};
+
+  static uint64_t SplitMix(uint64_t& x) {
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  void Seed(uint64_t seed) {
+    for (auto& word : s) word = SplitMix(seed);
+  }
+  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  uint64_t Next() {
+    const uint64_t result = Rotl(s[1] * 5, 7) * 9;
+    const uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = Rotl(s[3], 45);
+    return result;
+  }
+};
+Random g_random;
+
+// Player 1's keyboard: which set-1 scan code sets which pad bit. Keypad 2/4/6/8 share
+// their codes with the cursor keys, so NumLock does not matter.
+struct KeyBit {
+  int scanCode;
+  int bit;
+};
+constexpr KeyBit kKeyboardPad[] = {
+    {0x50, 0x1},    {0x4B, 0x2},    {0x4D, 0x4},    {0x48, 0x8},     // down left right up
+    {0x2C, 0x10},   {0x2D, 0x20},   {0x2E, 0x40},   {0x1E, 0x80},    // Z X C A
+    {0x1F, 0x100},  {0x20, 0x200},  {0x10, 0x400},  {0x11, 0x800},   // S D Q W
+    {0x01, 0x1000}, {0x39, 0x2000},                                  // Escape Space
+};
+
+}  // namespace
+
+Config& GetConfig() { return g_config; }
+void ResetConfig() { g_config = Config{}; }
+Hooks& GetHooks() { return g_hooks; }
+bool IsRunning() { return g_running; }
+void SetRunning(bool running) { g_running = running; }
+InputState& GetInput() { return g_input; }
+uint16_t* BackBuffer() { return g_backBuffer; }
+
+int KeyboardPadBits(const bool keys[256]) {
+  int bits = 0;
+  for (const KeyBit& k : kKeyboardPad) {
+    if (keys[k.scanCode]) bits |= k.bit;
+  }
+  return bits;
+}
+
+// SDL scan codes to PC set-1 codes. The cursor block and the keypad share their base
+// codes, as set 1 writes them without the E0 prefix.
+int Set1FromSdlScancode(int code) {
+  const auto sc = static_cast<SDL_Scancode>(code);
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) {
+    static constexpr unsigned char kLetters[26] = {
+        0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+        0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+    return kLetters[sc - SDL_SCANCODE_A];
+  }
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_0) return 0x02 + (sc - SDL_SCANCODE_1);
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10) return 0x3B + (sc - SDL_SCANCODE_F1);
+  switch (sc) {
+    case SDL_SCANCODE_ESCAPE: return 0x01;
+    case SDL_SCANCODE_MINUS: return 0x0C;
+    case SDL_SCANCODE_EQUALS: return 0x0D;
+    case SDL_SCANCODE_BACKSPACE: return 0x0E;
+    case SDL_SCANCODE_TAB: return 0x0F;
+    case SDL_SCANCODE_LEFTBRACKET: return 0x1A;
+    case SDL_SCANCODE_RIGHTBRACKET: return 0x1B;
+    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return 0x1C;
+    case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL: return 0x1D;
+    case SDL_SCANCODE_SEMICOLON: return 0x27;
+    case SDL_SCANCODE_APOSTROPHE: return 0x28;
+    case SDL_SCANCODE_GRAVE: return 0x29;
+    case SDL_SCANCODE_LSHIFT: return 0x2A;
+    case SDL_SCANCODE_BACKSLASH: return 0x2B;
+    case SDL_SCANCODE_COMMA: return 0x33;
+    case SDL_SCANCODE_PERIOD: return 0x34;
+    case SDL_SCANCODE_SLASH: case SDL_SCANCODE_KP_DIVIDE: return 0x35;
+    case SDL_SCANCODE_RSHIFT: return 0x36;
+    case SDL_SCANCODE_KP_MULTIPLY: return 0x37;
+    case SDL_SCANCODE_LALT: case SDL_SCANCODE_RALT: return 0x38;
+    case SDL_SCANCODE_SPACE: return 0x39;
+    case SDL_SCANCODE_CAPSLOCK: return 0x3A;
+    case SDL_SCANCODE_NUMLOCKCLEAR: return 0x45;
+    case SDL_SCANCODE_SCROLLLOCK: return 0x46;
+    case SDL_SCANCODE_KP_7: case SDL_SCANCODE_HOME: return 0x47;
+    case SDL_SCANCODE_KP_8: case SDL_SCANCODE_UP: return 0x48;
+    case SDL_SCANCODE_KP_9: case SDL_SCANCODE_PAGEUP: return 0x49;
+    case SDL_SCANCODE_KP_MINUS: return 0x4A;
+    case SDL_SCANCODE_KP_4: case SDL_SCANCODE_LEFT: return 0x4B;
+    case SDL_SCANCODE_KP_5: return 0x4C;
+    case SDL_SCANCODE_KP_6: case SDL_SCANCODE_RIGHT: return 0x4D;
+    case SDL_SCANCODE_KP_PLUS: return 0x4E;
+    case SDL_SCANCODE_KP_1: case SDL_SCANCODE_END: return 0x4F;
+    case SDL_SCANCODE_KP_2: case SDL_SCANCODE_DOWN: return 0x50;
+    case SDL_SCANCODE_KP_3: case SDL_SCANCODE_PAGEDOWN: return 0x51;
+    case SDL_SCANCODE_KP_0: case SDL_SCANCODE_INSERT: return 0x52;
+    case SDL_SCANCODE_KP_PERIOD: case SDL_SCANCODE_DELETE: return 0x53;
+    case SDL_SCANCODE_F11: return 0x57;
+    case SDL_SCANCODE_F12: return 0x58;
+    default: return -1;
+  }
+}
+
+void SeedRandom(uint64_t seed) { g_random.Seed(seed); }
+
+uint64_t SeedFromTime() {
+  return static_cast<uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+std::string ResolveAssetPath(const char* path) {
+  if (path == nullptr) return {};
+  std::string mapped(path);
+  std::replace(mapped.begin(), mapped.end(), '\\', '/');
+  std::error_code ec;
+  if (std::filesystem::exists(mapped, ec)) return mapped;
+  if (!mapped.empty() && mapped[0] == '/') return mapped;
+  static const std::string base = [] {
+    std::string result;
+    if (char* p = SDL_GetBasePath()) {
+      result = p;
+      SDL_free(p);
+    }
+    return result;
+  }();
+  if (!base.empty()) {
+    std::string beside = base + mapped;
+    if (std::filesystem::exists(beside, ec)) return beside;
+  }
+  return mapped;
+}
+
+uint32_t Rgb565ToRgb888(uint16_t c) {
+  const uint32_t r = (c >> 11) & 0x1F, g = (c >> 5) & 0x3F, b = c & 0x1F;
+  return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+}
+
+bool WriteBmp24(const std::string& path, int width, int height, const uint32_t* rgb) {
+  if (width <= 0 || height <= 0 || rgb == nullptr) return false;
+  const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
+  const uint32_t dataBytes = rowBytes * static_cast<uint32_t>(height);
+  std::vector<uint8_t> file(54 + dataBytes, 0);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, static_cast<uint32_t>(file.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));
+  file[26] = 1;
+  file[28] = 24;
+  put32(34, dataBytes);
+  for (int y = 0; y < height; ++y) {
+    uint8_t* row = &file[54 + rowBytes * static_cast<uint32_t>(height - 1 - y)];
+    for (int x = 0; x < width; ++x) {
+      const uint32_t c = rgb[static_cast<size_t>(y) * width + x];
+      row[3 * x] = static_cast<uint8_t>(c);
+      row[3 * x + 1] = static_cast<uint8_t>(c >> 8);
+      row[3 * x + 2] = static_cast<uint8_t>(c >> 16);
+    }
+  }
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  const bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace platform_internal
+
+using namespace platform_internal;
+
+int SetWindowedMode(int windowed) {
+  g_config.windowed = windowed != 0;
+  return 0;
+}
+
+int SetWindowCaption(const char* caption) {
+  g_config.caption = caption != nullptr ? caption : "";
+  return 0;
+}
+
+int SetPlatformLog(int enabled) {
+  g_config.log = enabled != 0;
+  return 0;
+}
+
+int SetScreenMode(int width, int height, int bitsPerPixel, int refreshHz) {
+  // The back buffer has one fixed size; other sizes would only misdraw.
+  if (width != kScreenWidth || height != kScreenHeight) return -1;
+  g_config.bitsPerPixel = bitsPerPixel;
+  g_config.refreshHz = refreshHz;
+  return 0;
+}
+
+int SetWindowScale(double rate, double verticalRate) {
+  // A foreign settings file can carry anything; only whole rates 1..4 size a window.
+  if (!(rate >= 1.0 && rate <= 4.0) || rate != std::floor(rate)) return -1;
+  if (verticalRate != -1.0 && verticalRate != rate) return -1;
+  g_config.scale = static_cast<int>(rate);
+  if (g_running && g_hooks.applyScale != nullptr) g_hooks.applyScale(g_config.scale);
+  return 0;
+}
+
+int BlockTaskSwitchKeys(int, void*) { return 0; }
+int SetRunWhileInactive(int) { return 0; }
+
+int SetDrawTarget(int target) { return target == kBackBuffer ? 0 : -1; }
+
+int ClearScreen() {
+  std::fill(std::begin(g_backBuffer), std::end(g_backBuffer), uint16_t{0});
+  return 0;
+}
+
+int RandomUpTo(int n) {
+  if (n <= 0) return 0;
+  const uint64_t range = static_cast<uint64_t>(n) + 1;
+  // Reject the top sliver that would make the low values more likely.
+  const uint64_t limit = UINT64_MAX - UINT64_MAX % range;
+  uint64_t x;
+  do {
+    x = g_random.Next();
+  } while (x >= limit);
+  return static_cast<int>(x % range);
+}
+
+int IsKeyDown(int scanCode) {
+  if (scanCode < 0 || scanCode > 255) return 0;
+  return g_input.keys[scanCode] ? 1 : 0;
+}
+
+int CountJoypads() { return g_input.padCount; }
+
+int ReadPadBits(int pad) {
+  if (pad == kPadOneWithKeyboard) {
+    const int joypad = g_input.padCount >= 1 ? g_input.pads[0] : 0;
+    return joypad | KeyboardPadBits(g_input.keys);
+  }
+  if (pad >= 1 && pad <= kMaxPads && pad <= g_input.padCount) return g_input.pads[pad - 1];
+  return 0;
+}

@@ -1,0 +1,24 @@
+#include "shell/frame_pacer.h"
+
+#include "core/font.h"
+#include "platform/platform.h"
+
+int32_t FrameRateFigure(int64_t frameLength) {
+  if (frameLength <= 0) return 0;
+  return static_cast<int32_t>(1000000 / frameLength);
+}
+
+void PaceFrame(SceneContext& context) {
+  // No sleep: the wait keeps the window answering and releases the frame on time.
+  while (PumpMessages() == 0) {
+    if (NowMicroseconds(0) - context.lastFrameTime >= kFrameMicroseconds) break;
+  }
+  const int64_t now = NowMicroseconds(0);
+  context.frameLength = now - context.prevFrameTime;
+  context.lastFrameTime = now;
+  context.prevFrameTime = now;
+
+  const int32_t* glyphs = context.settings.fontGlyphs;
+  DrawNumber(FrameRateFigure(context.frameLength), 334, 0, glyphs);
+  DrawFontChars(3, 342, 0, glyphs, u"ＦＰＳ");
+}

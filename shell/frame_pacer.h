@@ -1,0 +1,16 @@
+// 60 frames a second by a busy wait on the microsecond clock, and the frames-per-second
+// read-out at the top right.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/records.h"
+
+constexpr int64_t kFrameMicroseconds = 16666;
+
+// 1,000,000 / frameLength, truncated; 0 when no time has passed (a closed window can cut
+// the wait short), so it never divides by zero.
+int32_t FrameRateFigure(int64_t frameLength);
+
+// Once per drawn frame, after drawing and before PresentFrame.
+void PaceFrame(SceneContext& context);

@@ -1,0 +1,27 @@
+// After the last match of a series: every player's rank, team and series total.
+#pragma once
+
+#include <cstdint>
+
+#include "core/actor.h"
+#include "shell/records.h"
+
+struct ResultsScreen {
+  GameSettings settings;
+  SeriesState series;
+  uint32_t frameCounter = 0;
+  uint8_t done = 0;
+  Actor actors[4];
+  int32_t total[4] = {0, 0, 0, 0};
+  int16_t rank[4] = {1, 1, 1, 1};
+
+  ResultsScreen() {}
+  ~ResultsScreen() {}
+
+  void SetUp(GameSettings withSettings, SeriesState withSeries);
+  // Player 1's A, whether he is human or CPU.
+  void Update();
+  void Draw() const;
+};
+
+int16_t RunResultsScene(SceneContext& context);

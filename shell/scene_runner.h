@@ -1,0 +1,63 @@
+// The loop every menu screen runs in (title, options, exhibition, character select,
+// results). Each runner builds its screen on its own stack and hands it here with the
+// few things that differ between screens:
+//   escape  - whether Escape leaves with result 1 (the title has no such test);
+//   frame   - the screen's own steps of one frame (update, draw, sound flush);
+//   result  - read after each frame: an empty optional keeps the screen running,
+//             a value ends it once this frame has been paced and presented;
+//   leave   - what goes back into the context once the loop is over (runs on every
+//             way out, also after Escape or a closed window).
+// The screen must have a 32-bit `frameCounter`; the loop counts it.
+//
+//   TitleScreen screen(context.settings, context.series, context.systemSounds);
+//   return RunScene(context, screen, SceneEscape::kNone,
+//       [](TitleScreen& s) { s.Update(); s.Draw(); s.FlushSounds(); },
+//       [](const TitleScreen& s) { return s.done ? std::optional<int16_t>(s.menuState) : std::nullopt; },
+//       [](TitleScreen& s, SceneContext& c, int16_t) { c.settings = s.settings; c.series = s.series; });
+//
+// The screen's destructor releases its graphics and music after the runner returns.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/platform.h"
+#include "shell/frame_pacer.h"
+#include "shell/records.h"
+
+enum class SceneEscape { kLeaves, kNone };
+
+template <class Screen, class Frame, class Result, class Leave>
+int16_t RunScene(SceneContext& context, Screen& screen, SceneEscape escape, Frame frame,
+                 Result result, Leave leave) {
+  int16_t outcome = 0;
+  if (PumpMessages() == 0) {
+    for (;;) {
+      FrameBoundary();
+      if (escape == SceneEscape::kLeaves && IsKeyDown(kScanEscape) == 1) {
+        outcome = 1;  // left on the frame it is seen, nothing of it drawn
+        break;
+      }
+      ClearScreen();
+      frame(screen);
+      ++screen.frameCounter;
+      const std::optional<int16_t> chosen = result(screen);
+      PaceFrame(context);
+      PresentFrame();
+      const bool closed = PumpMessages() != 0;
+      if (chosen) {
+        outcome = *chosen;
+        break;
+      }
+      if (closed) break;
+    }
+  }
+  leave(screen, context, outcome);
+  return outcome;
+}
+
+// For the results screen, which gives nothing back: pass LeaveNothing{}.
+struct LeaveNothing {
+  template <class... Any>
+  void operator()(Any&&...) const {}
+};

@@ -1,0 +1,47 @@
+// wexla.dat: the options and the four key maps in one 144-byte little-endian record.
+// Reading applies it only when all 144 bytes are there and the tag is 41; writing goes
+// through a temporary file in the same folder, so a failed write leaves the old file.
+// Both are silent: the settings in memory stand whatever happens.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "shell/records.h"
+
+constexpr const char* kSettingsFile = "wexla.dat";
+constexpr size_t kSaveRecordSize = 144;
+constexpr int16_t kSaveRecordTag = 41;
+
+struct SaveRecord {
+  int16_t tag;
+  int16_t difficulty;
+  int16_t windowScale;
+  int16_t cpuDialogue;
+  int16_t showShadows;
+  int16_t showDamage;
+  int32_t reserved;  // never read, written as zeros
+  KeyMap keyMaps[4];
+};
+
+using SaveBytes = std::array<uint8_t, kSaveRecordSize>;
+
+// False (and the record untouched) unless size >= 144 and the tag is 41; bytes past the
+// record are ignored.
+bool DecodeSaveRecord(const uint8_t* bytes, size_t size, SaveRecord& record);
+SaveBytes EncodeSaveRecord(const SaveRecord& record);
+
+SaveRecord MakeSaveRecord(const GameSettings& settings);
+// No range test: a difficulty of 9 is taken as it is; the start-up scale is limited
+// only when the window opens.
+void ApplySaveRecord(const SaveRecord& record, GameSettings& settings, double& startupScale);
+
+// Decode and apply; true when a record was applied.
+bool ReadSettingsBytes(const uint8_t* bytes, size_t size, GameSettings& settings,
+                       double& startupScale);
+
+// The file must open for reading and writing; it is never created here.
+bool ReadSettingsFile(GameSettings& settings, double& startupScale,
+                      const char* path = kSettingsFile);
+bool WriteSettingsFile(const GameSettings& settings, const char* path = kSettingsFile);

@@ -1,0 +1,80 @@
+// The stage map family. A map answers geometric questions about one stage for a point
+// in stage coordinates (x along the stage, y depth, z height). Its three fields are set
+// by the controller that makes it, right after making it; the controller owns it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Actor;
+struct Item;
+
+class MvMapAbstract {
+ public:
+  int16_t course = 0;  // 1..16 for the race courses; 1 for the single stages
+  int16_t width = 0;   // stage length along x: 496, 360 or 368
+  int16_t kind = 0;    // 0, 1 or 2; copied into the controller's mapKind
+
+  virtual ~MvMapAbstract() = default;
+
+  // Drawn by the controller at (-camera x, 24).
+  virtual std::string BackgroundFile() const = 0;
+  // The five geometry queries take the displacement d about to be applied. The four
+  // clamped ones give 0 on the allowed side or exactly on the boundary.
+  virtual double PastBackEdge(int16_t x, int16_t y, int16_t z, double d) const = 0;
+  virtual double PastFrontEdge(int16_t x, int16_t y, int16_t z, double d) const = 0;
+  virtual double PastLeftWall(int16_t x, int16_t y, int16_t z, double d) const = 0;
+  virtual double PastRightWall(int16_t x, int16_t y, int16_t z, double d) const = 0;
+  // floor - (z + d): positive when the moved point would be below the floor.
+  virtual double FloorGap(int16_t x, int16_t y, int16_t z, double d) const = 0;
+  virtual bool InPit(int16_t x, int16_t y, int16_t z) const = 0;
+  virtual bool OutOfArea(int16_t x, int16_t y, int16_t z) const = 0;
+  // 0 = none (the codes are the stages' own: climbs, water, false start, slowing, trips...).
+  virtual int16_t ZoneCode(int16_t x, int16_t y, int16_t z) const = 0;
+};
+
+// The race courses CCMap01..CCMap16.
+class CCMapAbstract : public MvMapAbstract {
+ public:
+  // Per start lane, the state its racer enters when the lane is released; written by
+  // PlaceAtStart for every lane whose racer is placed.
+  int16_t laneRelease[4] = {0, 0, 0, 0};
+
+  // A course with one point gives (0, 0, 0) as the second.
+  virtual void ItemSpawnPoints(int16_t x[2], int16_t y[2], int16_t z[2]) const = 0;
+  // Lane i gets player laneOrder[i]; players who are out are skipped.
+  virtual void PlaceAtStart(const int16_t laneOrder[4], Actor actors[4]) = 0;
+  // Shared by every course: x set, state 27 from depth 136 on, else Dash.
+  virtual Actor ReenterAtEdge(Actor actor, int16_t x) const;
+  virtual bool AtGoal(int16_t x, int16_t y, int16_t z) const = 0;
+  // unused: no course reads or writes it; items: no course reads them.
+  virtual void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
+                        int16_t difficulty) const = 0;
+
+  // Defined with the courses.
+  void PlaceItems(Item items[8], const Actor actors[4], int16_t spellCardRule) const;
+  int16_t ScrollTarget(int16_t x) const;
+};
+
+// The single stages: four start positions and their item points (entries beyond the
+// stage's count are 0). PlaceItems is defined with each stage.
+class DGMapAbstract : public MvMapAbstract {
+ public:
+  virtual void ItemPoints(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
+  virtual void StartPositions(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
+  void PlaceItems(Item items[2], int16_t spellCardRule) const;  // items 0 and 1
+};
+
+class KKMapAbstract : public MvMapAbstract {
+ public:
+  virtual void ItemPoints(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
+  virtual void StartPositions(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
+  void PlaceItems(Item items[4], int16_t spellCardRule) const;  // items 0..3
+};
+
+class TWMapAbstract : public MvMapAbstract {
+ public:
+  virtual void ItemPoints(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
+  virtual void StartPositions(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
+  void PlaceItems(Item items[2], int16_t spellCardRule) const;  // items 0 and 1
+};

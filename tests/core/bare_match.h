@@ -1,0 +1,36 @@
+// A match controller with no mode of its own, for testing the shared match mechanisms
+// (hits, damage) on its four actors and eight items.
+#pragma once
+
+#include "core/event_abstract.h"
+
+class BareMatch : public EventAbstract {
+ public:
+  BareMatch() {
+    for (int16_t p = 0; p < kPlayerCount; ++p) {
+      Actor& a = actors[p];
+      a.playerIndex = p;
+      a.side = p;
+      a.actionState = 0;
+      a.vitality = 200;
+      a.baseVitality = 200;
+      a.x = static_cast<int16_t>(100 + 20 * p);
+      a.y = 80;
+      a.z = 0;
+    }
+    for (int16_t i = 0; i < kItemCount; ++i) items[i].index = i;
+  }
+  void SetupStage() override {}
+  void ReadHumanInput(int16_t) override {}
+  void ThinkCpu(int16_t) override {}
+  void UpdateActor(int16_t, int16_t, int16_t, int16_t) override {}
+  void CheckAttacks(int16_t, int16_t, int16_t, int16_t) override {}
+  int16_t ResolveHit(int16_t, int16_t, HitBox) override { return 0; }
+  void ThrowItem(int16_t, int16_t, int16_t, int16_t, double) override {}
+  void ApplyDamage(int16_t) override {}
+  void PlaceRetired(int16_t) override {}
+  void Tick() override {}
+  void Draw() override {}
+  void DrawFastForwardNotice() override {}
+  void UpdateSound() override {}
+};

@@ -1,0 +1,181 @@
+#include "modes/kk/kk_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/action_state.h"
+#include "core/actor.h"
+
+namespace {
+
+// Buttons as letters: A, B, ^ up, v down, > right, < left.
+void SetButtons(int16_t (&words)[8], const std::string& held) {
+  for (int16_t& w : words) w = 0;
+  for (char c : held) {
+    switch (c) {
+      case 'A': words[kButtonA] = 1; break;
+      case 'B': words[kButtonB] = 1; break;
+      case '^': words[kButtonUp] = 1; break;
+      case 'v': words[kButtonDown] = 1; break;
+      case '>': words[kButtonRight] = 1; break;
+      case '<': words[kButtonLeft] = 1; break;
+      default: break;
+    }
+  }
+}
+
+struct InputCase {
+  const char* rule;
+  int16_t state;
+  int32_t frame;
+  std::string now, before;
+  std::vector<DirectionCode> history;  // newest first
+  std::vector<int> abilities;
+  int16_t facing;
+  bool dashing;
+  int16_t expectState;
+  int32_t expectFrame;
+  int16_t expectFacing;
+};
+
+Actor MakeActor(const InputCase& c) {
+  Actor a;
+  a.actionState = c.state;
+  a.stateFrame = c.frame;
+  a.facing = c.facing;
+  a.dashing = c.dashing ? 1 : 0;
+  SetButtons(a.buttons, c.now);
+  SetButtons(a.prevButtons, c.before);
+  a.directionHistory.assign(c.history.begin(), c.history.end());
+  for (int k : c.abilities) a.abilities[k] = 1;
+  return a;
+}
+
+const std::vector<DirectionCode> kTapRight = {6, 5, 6, 5};
+const std::vector<DirectionCode> kTapLeft = {4, 5, 4, 5};
+const std::vector<DirectionCode> kTapUp = {8, 5, 8, 5};
+const std::vector<DirectionCode> kTapDown = {2, 5, 2, 5};
+
+const InputCase kCases[] = {
+    // Stand
+    {"stand A+B toward a held direction only turns", 0, 5, "AB>", "", {6}, {}, -1, false, 0, 0, 1},
+    {"stand A+B with left held turns left", 0, 5, "AB<", "", {4}, {}, 1, false, 0, 0, -1},
+    {"stand A+B alone jumps", 0, 5, "AB", "", {5}, {}, 1, false, 11, 0, 1},
+    {"stand B strikes", 0, 5, "B", "", {5}, {}, 1, false, 201, 0, 1},
+    {"stand A strikes", 0, 5, "A", "", {5}, {}, 1, false, 215, 0, 1},
+    {"stand held B does not strike again", 0, 5, "B", "B", {5}, {}, 1, false, 0, 5, 1},
+    {"stand right walks", 0, 5, ">", "", {6, 5}, {}, -1, false, 1, 0, 1},
+    {"stand right double tap dashes", 0, 5, ">", "", kTapRight, {}, -1, false, 2, 0, 1},
+    {"stand left double tap dashes left", 0, 5, "<", "", kTapLeft, {}, 1, false, 2, 0, -1},
+    {"stand up walks", 0, 5, "^", "", {8, 5}, {}, 1, false, 1, 0, 1},
+    {"stand up double tap without a skill walks", 0, 5, "^", "", kTapUp, {}, 1, false, 1, 0, 1},
+    {"stand down walks", 0, 5, "v", "", kTapDown, {}, 1, false, 1, 0, 1},
+    {"stand nothing held stays", 0, 5, "", "", {5}, {}, 1, false, 0, 5, 1},
+    // Walk
+    {"walk A+B with a direction is a moving jump", 1, 5, "AB>", "", {6}, {}, 1, false, 12, 0, 1},
+    {"walk A+B alone jumps", 1, 5, "AB", "", {5}, {}, 1, false, 11, 0, 1},
+    {"walk B strikes", 1, 5, "B>", ">", {6}, {}, 1, false, 201, 0, 1},
+    {"walk A strikes", 1, 5, "A", "", {5}, {}, 1, false, 215, 0, 1},
+    {"walk turns to the held direction", 1, 5, "<", "<", {4}, {}, 1, false, 1, 5, -1},
+    {"walk up only keeps walking", 1, 5, "^", "^", {8}, {}, 1, false, 1, 5, 1},
+    {"walk released stands", 1, 5, "", ">", {5}, {}, 1, false, 0, 0, 1},
+    // Dash
+    {"dash A+B is a moving jump", 2, 5, "AB>", ">", {6}, {}, 1, true, 12, 0, 1},
+    {"dash B strikes", 2, 5, "B>", ">", {6}, {}, 1, true, 201, 0, 1},
+    {"dash A strikes", 2, 5, "A>", ">", {6}, {}, 1, true, 215, 0, 1},
+    {"dash ends on the opposite direction", 2, 5, "<", "", {4}, {}, 1, true, 0, 0, 1},
+    {"dash left ends on right", 2, 5, ">", "", {6}, {}, -1, true, 0, 0, -1},
+    {"dash goes on when released", 2, 5, "", ">", {5}, {}, 1, true, 2, 5, 1},
+    {"dash up double tap stops the tests", 2, 5, "<^", "", {7, 5, 8, 5}, {}, 1, true, 2, 5, 1},
+    {"dash right tap before frame 17 is nothing", 2, 16, ">", "", kTapRight, {21}, 1, true, 2, 16, 1},
+    // Landings
+    {"land frame 1..4 without skills takes no A", 6, 2, "A", "", {5}, {}, 1, false, 6, 2, 1},
+    {"hard land frame 5 takes no input", 7, 5, "AB", "", {5}, {}, 1, false, 7, 5, 1},
+    // Air
+    {"jump frames up to 7 take no input", 11, 7, "B>", "", {6}, {}, -1, false, 11, 7, -1},
+    {"jump B from frame 8 is the jumping kick", 11, 8, "B", "", {5}, {}, 1, false, 205, 0, 1},
+    {"moving jump B is the flying kick", 12, 8, "B", "", {5}, {}, 1, false, 208, 0, 1},
+    {"hop-jump at frame 16 takes air input at once", 12, 16, "A", "", {5}, {}, 1, false, 219, 0, 1},
+    {"air A is the air strike", 11, 9, "A", "", {5}, {}, 1, false, 219, 0, 1},
+    {"air steering turns and goes on", 12, 9, "<B", "<", {4}, {}, 1, false, 208, 0, -1},
+    {"air A+B without a skill does nothing", 11, 9, "AB", "", {5}, {}, 1, false, 11, 9, 1},
+    {"leap jump takes air input", 18, 8, "A", "", {5}, {}, 1, false, 219, 0, 1},
+    // Pick-ups
+    {"pick-up A held then B jumps", 51, 3, "AB", "A", {5}, {}, 1, false, 11, 0, 1},
+    {"lift B held then A with right jumps moving", 56, 0, "AB>", "B", {6}, {}, -1, false, 12, 0, 1},
+    {"pick-up frame 4 no longer jumps", 51, 4, "AB", "A", {5}, {}, 1, false, 51, 4, 1},
+    // Strikes turning into jumps
+    {"A strike with B inside 4 frames jumps", 215, 2, "AB", "A", {5}, {}, 1, false, 11, 0, 1},
+    {"dashing A strike with B jumps on the run", 215, 3, "B", "", {5}, {}, 1, true, 12, 0, 1},
+    {"triple strike with B jumps", 301, 1, "B", "", {5}, {}, 1, false, 11, 0, 1},
+    {"B strike with A inside 4 frames jumps", 201, 3, "A<", "", {4}, {}, 1, false, 12, 0, -1},
+    {"B strike with A at frame 4 goes on", 201, 4, "A", "", {5}, {}, 1, false, 201, 4, 1},
+    {"A strike with a held B goes on", 215, 2, "B", "B", {5}, {}, 1, false, 215, 2, 1},
+    // Lying and flying take no input without skills
+    {"knocked down without ability 30 ignores taps", 63, 5, "^", "", kTapUp, {}, 1, false, 63, 5, 1},
+    {"blown away without ability 56 ignores presses", 65, 9, "A", "", {5}, {}, 1, false, 65, 9, 1},
+    {"finishing blow without ability 115 ignores taps", 203, 9, "v", "", kTapDown, {}, 1, false, 203, 9, 1},
+};
+
+TEST(KKInput, OneCasePerRule) {
+  for (const InputCase& c : kCases) {
+    Actor a = MakeActor(c);
+    ReadKKInput(a);
+    EXPECT_EQ(a.actionState, c.expectState) << c.rule;
+    EXPECT_EQ(a.stateFrame, c.expectFrame) << c.rule;
+    EXPECT_EQ(a.facing, c.expectFacing) << c.rule;
+  }
+}
+
+TEST(KKInput, JumpStartKeepsTheRunGoing) {
+  Actor a = MakeActor({"", 215, 1, "B>", "", {6}, {}, -1, true, 0, 0, 0});
+  ReadKKInput(a);
+  EXPECT_EQ(a.actionState, ActionState::MovingJump);
+  EXPECT_EQ(a.dashing, 1) << "a dashing jump start stays dashing";
+  EXPECT_EQ(a.facing, -1) << "the run keeps its facing";
+}
+
+TEST(KKInput, StatesWithoutTheirCodeFallThroughToTheBareRow) {
+  Actor carrying = MakeActor({"", 0, 5, "B", "", {5}, {}, 1, false, 0, 0, 0});
+  carrying.carriedKind = 3;
+  ReadKKInput(carrying);
+  EXPECT_EQ(carrying.actionState, ActionState::StrikeB)
+      << "while item throws have no code, a carrier strikes bare-handed";
+
+  Actor holding = MakeActor({"", 1, 5, "A", "", {5}, {}, 1, false, 0, 0, 0});
+  holding.heldPlayer = 2;
+  ReadKKInput(holding);
+  EXPECT_EQ(holding.actionState, ActionState::StrikeA);
+
+  Actor skilled = MakeActor({"", 0, 5, "^", "", kTapUp, {31, 100}, 1, false, 0, 0, 0});
+  ReadKKInput(skilled);
+  EXPECT_EQ(skilled.actionState, ActionState::Walk) << "an up chain with no coded skill walks";
+}
+
+TEST(KKInput, InvisibilityLastsOnlyWhileBIsHeld) {
+  Actor a = MakeActor({"", 6, 2, "B", "", {5}, {74}, 1, false, 0, 0, 0});
+  ReadKKInput(a);
+  EXPECT_EQ(a.invisible, 1);
+  SetButtons(a.prevButtons, "B");
+  SetButtons(a.buttons, "");
+  a.stateFrame = 3;
+  ReadKKInput(a);
+  EXPECT_EQ(a.invisible, 0);
+}
+
+TEST(KKInput, ShotVariantFollowsTheDownTapEveryFrame) {
+  Actor a = MakeActor({"", 63, 5, "v", "", kTapDown, {60}, 1, false, 0, 0, 0});
+  ReadKKInput(a);
+  EXPECT_EQ(a.shotVariant, 1);
+  SetButtons(a.buttons, "");
+  ReadKKInput(a);
+  EXPECT_EQ(a.shotVariant, 0);
+  Actor plain = MakeActor({"", 63, 5, "", "", {5}, {}, 1, false, 0, 0, 0});
+  plain.shotVariant = 1;
+  ReadKKInput(plain);
+  EXPECT_EQ(plain.shotVariant, 1) << "without ability 60 the variant is left alone";
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// Input, clock, quit, random numbers and the stored start-up settings of the headless
+// backend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include <SDL.h>
+
+#include "platform/internal.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+using SystemTest = HeadlessTest;
+
+TEST_F(SystemTest, KeyboardMergesIntoPadOne) {
+  struct Case {
+    const char* key;
+    int scanCode;
+    int bit;
+  };
+  // Cursor keys and keypad 2/4/6/8 arrive with the same set-1 codes.
+  const Case cases[] = {
+      {"down", 0x50, 0x1},     {"left", 0x4B, 0x2},     {"right", 0x4D, 0x4},   {"up", 0x48, 0x8},
+      {"Z", 0x2C, 0x10},       {"X", 0x2D, 0x20},       {"C", 0x2E, 0x40},      {"A", 0x1E, 0x80},
+      {"S", 0x1F, 0x100},      {"D", 0x20, 0x200},      {"Q", 0x10, 0x400},     {"W", 0x11, 0x800},
+      {"Escape", 0x01, 0x1000}, {"Space", 0x39, 0x2000},
+  };
+  for (const Case& c : cases) {
+    headless::SetKeyDown(c.scanCode, true);
+    EXPECT_EQ(ReadPadBits(kPadOneWithKeyboard), 0) << c.key << " shows only from the next frame";
+    FrameBoundary();
+    EXPECT_EQ(ReadPadBits(kPadOneWithKeyboard), c.bit) << c.key;
+    EXPECT_EQ(IsKeyDown(c.scanCode), 1) << c.key;
+    EXPECT_EQ(ReadPadBits(2), 0) << c.key << " is player 1's only";
+    headless::SetKeyDown(c.scanCode, false);
+    FrameBoundary();
+    EXPECT_EQ(ReadPadBits(kPadOneWithKeyboard), 0) << c.key << " released";
+  }
+  // Keys that set no pad bit.
+  for (int scan : {0x3B, 0x3D, 0x3E, 0x3F, 0x58, 0x1C, 0x2A, 0x12}) {
+    headless::SetKeyDown(scan, true);
+    FrameBoundary();
+    EXPECT_EQ(ReadPadBits(kPadOneWithKeyboard), 0) << "scan code " << scan;
+    EXPECT_EQ(IsKeyDown(scan), 1);
+    headless::SetKeyDown(scan, false);
+  }
+  for (int scan : {-1, 256, 100000}) EXPECT_EQ(IsKeyDown(scan), 0);
+}
+
+TEST(RealKeyboard, SdlScanCodesBecomeSet1Codes) {
+  struct Case {
+    SDL_Scancode sdl;
+    int set1;
+  };
+  // Keypad and cursor keys share codes, so NumLock never changes what a key does.
+  const Case cases[] = {
+      {SDL_SCANCODE_UP, 0x48},     {SDL_SCANCODE_KP_8, 0x48},   {SDL_SCANCODE_DOWN, 0x50},
+      {SDL_SCANCODE_KP_2, 0x50},   {SDL_SCANCODE_LEFT, 0x4B},   {SDL_SCANCODE_KP_4, 0x4B},
+      {SDL_SCANCODE_RIGHT, 0x4D},  {SDL_SCANCODE_KP_6, 0x4D},   {SDL_SCANCODE_Z, 0x2C},
+      {SDL_SCANCODE_X, 0x2D},      {SDL_SCANCODE_C, 0x2E},      {SDL_SCANCODE_A, 0x1E},
+      {SDL_SCANCODE_S, 0x1F},      {SDL_SCANCODE_D, 0x20},      {SDL_SCANCODE_Q, 0x10},
+      {SDL_SCANCODE_W, 0x11},      {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_SPACE, 0x39},
+      {SDL_SCANCODE_F1, 0x3B},     {SDL_SCANCODE_F3, 0x3D},     {SDL_SCANCODE_F4, 0x3E},
+      {SDL_SCANCODE_F5, 0x3F},     {SDL_SCANCODE_F12, 0x58},    {SDL_SCANCODE_1, 0x02},
+      {SDL_SCANCODE_0, 0x0B},      {SDL_SCANCODE_RETURN, 0x1C}, {SDL_SCANCODE_M, 0x32},
+      {SDL_SCANCODE_UNKNOWN, -1},  {SDL_SCANCODE_AUDIONEXT, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform_internal::Set1FromSdlScancode(c.sdl), c.set1) << SDL_GetScancodeName(c.sdl);
+  }
+}
+
+TEST_F(SystemTest, PadsAreMergedAndMissingPadsReadZero) {
+  headless::SetJoypadCount(2);
+  RestartPlatform();
+  EXPECT_EQ(CountJoypads(), 2);
+  headless::SetPadBits(1, 0x8000 | 0x10 | 0x4);
+  headless::SetPadBits(2, 0x20);
+  headless::SetPadBits(3, 0x40);  // not connected
+  headless::SetKeyDown(0x2D, true);
+  headless::SetKeyDown(0x4B, true);
+  FrameBoundary();
+  EXPECT_EQ(ReadPadBits(kPadOneWithKeyboard), 0x8000 | 0x10 | 0x4 | 0x20 | 0x2);
+  EXPECT_EQ(ReadPadBits(2), 0x20);
+  EXPECT_EQ(ReadPadBits(3), 0) << "a missing pad reads 0";
+  EXPECT_EQ(ReadPadBits(4), 0);
+  EXPECT_EQ(ReadPadBits(0), 0);
+  EXPECT_EQ(ReadPadBits(5), 0);
+
+  headless::SetJoypadCount(0);
+  RestartPlatform();
+  headless::SetKeyDown(0x2D, false);
+  headless::SetKeyDown(0x4B, false);
+  EXPECT_EQ(CountJoypads(), 0);
+  headless::SetPadBits(1, 0x10);
+  FrameBoundary();
+  EXPECT_EQ(ReadPadBits(kPadOneWithKeyboard), 0) << "without joypad 1 only the keyboard counts";
+}
+
+TEST_F(SystemTest, FramesRunTheScriptBeforeInputIsRead) {
+  std::vector<long> seen;
+  headless::OnFrame([&](long frame) {
+    seen.push_back(frame);
+    headless::SetKeyDown(kScanEscape, frame == 3);
+    if (frame == 5) headless::RequestQuit();
+  });
+  for (int i = 0; i < 5; ++i) {
+    FrameBoundary();
+    EXPECT_EQ(IsKeyDown(kScanEscape), headless::FrameNumber() == 3 ? 1 : 0);
+    EXPECT_EQ(PumpMessages(), headless::FrameNumber() == 5 ? -1 : 0);
+  }
+  EXPECT_EQ(seen, (std::vector<long>{1, 2, 3, 4, 5}));
+  EXPECT_NE(PumpMessages(), 0) << "a quit stays";
+}
+
+TEST_F(SystemTest, VirtualClockGivesSixtyFramesASecond) {
+  EXPECT_EQ(NowMicroseconds(0), 1'000'000);
+  EXPECT_EQ(NowMicroseconds(0), 1'000'000) << "reading does not advance";
+  PumpMessages();
+  EXPECT_EQ(NowMicroseconds(0), 1'000'001);
+  // The game's pacer: pump until 16,666 have passed, then read again.
+  int64_t last = NowMicroseconds(0), prev = 0;
+  std::vector<int64_t> figures;
+  for (int frame = 0; frame < 5; ++frame) {
+    FrameBoundary();
+    PumpMessages();
+    while (PumpMessages() == 0 && NowMicroseconds(0) - last < 16666) {
+    }
+    const int64_t now = NowMicroseconds(0);
+    figures.push_back(1'000'000 / (now - prev));
+    last = prev = now;
+    PresentFrame();
+  }
+  EXPECT_EQ(figures, (std::vector<int64_t>{0, 60, 60, 60, 60}));
+}
+
+TEST_F(SystemTest, RandomUpToCoversZeroToNEvenly) {
+  for (int n : {0, -1, std::numeric_limits<int>::min()}) EXPECT_EQ(RandomUpTo(n), 0) << n;
+  std::map<int, int> counts;
+  for (int i = 0; i < 60000; ++i) {
+    const int r = RandomUpTo(5);
+    ASSERT_GE(r, 0);
+    ASSERT_LE(r, 5);
+    ++counts[r];
+  }
+  ASSERT_EQ(counts.size(), 6u) << "both ends are reached";
+  for (auto [value, count] : counts) EXPECT_NEAR(count, 10000, 400) << "value " << value;
+  const int big = RandomUpTo(std::numeric_limits<int>::max());
+  EXPECT_GE(big, 0);
+  // The same seed gives the same numbers.
+  headless::SetRandomSeed(99);
+  std::vector<int> a, b;
+  for (int i = 0; i < 10; ++i) a.push_back(RandomUpTo(1000));
+  headless::SetRandomSeed(99);
+  for (int i = 0; i < 10; ++i) b.push_back(RandomUpTo(1000));
+  EXPECT_EQ(a, b);
+}
+
+using StartupTest = HeadlessBareTest;
+
+TEST_F(StartupTest, SettingsBeforeStartAreStored) {
+  EXPECT_EQ(SetWindowedMode(1), 0);
+  EXPECT_EQ(SetWindowCaption("Morvane ver 0.42"), 0);
+  EXPECT_EQ(SetPlatformLog(0), 0);
+  EXPECT_EQ(SetScreenMode(368, 272, 16, 60), 0);
+  EXPECT_EQ(SetScreenMode(640, 480, 16, 60), -1) << "the back buffer has one size";
+  EXPECT_EQ(SetWindowScale(3.0, -1), 0);
+  ASSERT_EQ(StartPlatform(), 0);
+  EXPECT_EQ(StartPlatform(), -1) << "already started";
+  EXPECT_EQ(headless::WindowCaption(), "Morvane ver 0.42");
+  EXPECT_EQ(headless::WindowScale(), 3);
+  EXPECT_EQ(SetDrawTarget(kBackBuffer), 0);
+  EXPECT_EQ(SetTransparentColor(255, 0, 255), 0);
+  EXPECT_EQ(BlockTaskSwitchKeys(1, nullptr), 0);
+  EXPECT_EQ(SetRunWhileInactive(1), 0);
+  EXPECT_EQ(EndPlatform(), 0);
+  EXPECT_EQ(EndPlatform(), -1);
+}
+
+TEST_F(StartupTest, WindowScaleTakesWholeRatesOneToFourOnly) {
+  struct Case {
+    double rate, vertical;
+    int result;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {1, -1, 0},     {2, -1, 0},      {3, -1, 0},   {4, -1, 0},  {4, 4, 0},
+      {0, -1, -1},    {-3, -1, -1},    {30000, -1, -1}, {5, -1, -1}, {2.5, -1, -1},
+      {0.999, -1, -1}, {nan, -1, -1},  {2, 3, -1},
+      {std::numeric_limits<double>::infinity(), -1, -1},
+  };
+  ASSERT_EQ(StartPlatform(), 0);
+  for (const Case& c : cases) {
+    ASSERT_EQ(SetWindowScale(1, -1), 0);
+    EXPECT_EQ(SetWindowScale(c.rate, c.vertical), c.result) << c.rate << ", " << c.vertical;
+    EXPECT_EQ(headless::WindowScale(), c.result == 0 ? static_cast<int>(c.rate) : 1)
+        << "a refused rate leaves the window as it is";
+  }
+}
+
+}  // namespace

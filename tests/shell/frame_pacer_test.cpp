@@ -1,0 +1,80 @@
+#include "shell/frame_pacer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/font_fixture.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+using font_fixture::GlyphAt;
+
+TEST(FrameRateFigure, MicrosecondsPerFrameToFramesPerSecond) {
+  const struct {
+    int64_t frameLength;
+    int32_t figure;
+  } cases[] = {
+      {16666, 60}, {16667, 59}, {16949, 59}, {16950, 58}, {1, 1000000},
+      {1000001, 0},  // the first frame: measured from time 0
+      {0, 0},        // a closed window cut the wait short
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FrameRateFigure(c.frameLength), c.figure) << "frame length " << c.frameLength;
+  }
+}
+
+class PaceFrameTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    const std::string sheet = font_fixture::WriteFontSheet("pacer_font.bmp");
+    ASSERT_EQ(LoadGraphicTiles(sheet.c_str(), 120, 10, 12, 8, 8, context.settings.fontGlyphs, 0), 0);
+  }
+
+  // The read-out's two digit cells and "ＦＰＳ".
+  void ExpectReadOut(int tens, int ones, const std::string& when) {
+    const uint16_t* screen = headless::BackBuffer();
+    EXPECT_EQ(GlyphAt(screen, 334, 0), 70 + ones) << when;
+    EXPECT_EQ(GlyphAt(screen, 326, 0), tens < 0 ? font_fixture::kEmpty : 70 + tens) << when;
+    EXPECT_EQ(GlyphAt(screen, 342, 0), 85) << when;
+    EXPECT_EQ(GlyphAt(screen, 350, 0), 95) << when;
+    EXPECT_EQ(GlyphAt(screen, 358, 0), 98) << when;
+  }
+
+  SceneContext context;
+};
+
+TEST_F(PaceFrameTest, FirstFrameShowsZeroThenSteadySixty) {
+  const int64_t start = NowMicroseconds(0);
+  context.lastFrameTime = start;
+  context.prevFrameTime = 0;
+  context.frameLength = 0;
+
+  ClearScreen();
+  PaceFrame(context);
+  EXPECT_GE(context.lastFrameTime - start, kFrameMicroseconds) << "the wait must last a frame";
+  EXPECT_EQ(context.prevFrameTime, context.lastFrameTime);
+  ExpectReadOut(-1, 0, "first frame");
+
+  for (int frame = 2; frame <= 4; ++frame) {
+    ClearScreen();
+    PaceFrame(context);
+    EXPECT_EQ(context.frameLength, kFrameMicroseconds) << "frame " << frame;
+    ExpectReadOut(6, 0, "frame " + std::to_string(frame));
+  }
+}
+
+TEST_F(PaceFrameTest, ClosedWindowWithNoTimePassedDrawsZero) {
+  // The next clock read (the window check advances the virtual clock by one) equals the
+  // previous frame's time.
+  context.lastFrameTime = context.prevFrameTime = NowMicroseconds(0) + 1;
+  headless::RequestQuit();
+  ClearScreen();
+  PaceFrame(context);
+  EXPECT_EQ(context.frameLength, 0);
+  ExpectReadOut(-1, 0, "frame length 0");
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "shell/win_main.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "shell/font_fixture.h"
+#include "shell/records.h"
+#include "support/headless_fixture.h"
+#include "tests/shell/menu_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using font_fixture::GlyphAt;
+
+// Runs the game in a folder of its own holding the fixture font, two short sounds and,
+// when given, a wexla.dat.
+class WinMainTest : public HeadlessBareTest {
+ protected:
+  void SetUp() override {
+    HeadlessBareTest::SetUp();
+    const std::string name =
+        std::string("winmain-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder = fs::path(TestTempDir()) / name;
+    fs::remove_all(folder);
+    font_fixture::WriteFontSheet(name + "/images/font.bmp");
+    WriteWav16Fixture(name + "/sounds/se000.wav", 22050, 1, std::vector<int16_t>(64, 1000));
+    WriteWav16Fixture(name + "/sounds/se001.wav", 22050, 1, std::vector<int16_t>(64, -1000));
+    previous = fs::current_path();
+    fs::current_path(folder);
+  }
+
+  void TearDown() override {
+    fs::current_path(previous);
+    HeadlessBareTest::TearDown();
+  }
+
+  static void WriteSettings(const std::vector<uint8_t>& bytes) {
+    std::ofstream out("wexla.dat", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  static std::vector<uint8_t> RecordWithScale(int16_t scale) {
+    std::vector<uint8_t> bytes(144, 0);
+    bytes[0] = 41;
+    bytes[4] = static_cast<uint8_t>(scale);
+    bytes[5] = static_cast<uint8_t>(scale >> 8);
+    return bytes;
+  }
+
+  static std::vector<uint8_t> ReadSettings() {
+    std::ifstream in("wexla.dat", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  static int RunUntilFrame(long quitFrame) {
+    headless::OnFrame([quitFrame](long frame) {
+      if (frame == quitFrame) headless::RequestQuit();
+    });
+    return WinMain();
+  }
+
+  fs::path folder;
+  fs::path previous;
+};
+
+TEST_F(WinMainTest, ClosingTheWindowEndsWithZero) {
+  // The frame shown before each boundary: frame 1 carries the figure 0, later ones 60.
+  std::vector<int> ones, tens;
+  headless::OnFrame([&](long frame) {
+    if (frame > 1) {
+      ones.push_back(GlyphAt(headless::FrameBuffer(), 334, 0));
+      tens.push_back(GlyphAt(headless::FrameBuffer(), 326, 0));
+    }
+    if (frame == 4) headless::RequestQuit();
+  });
+  EXPECT_EQ(WinMain(), 0);
+  EXPECT_EQ(headless::WindowCaption(), "Morvane ver 0.42");
+  EXPECT_EQ(headless::WindowScale(), 2);
+  EXPECT_EQ(headless::PresentedFrames(), 4);
+  // Drawn with the glyph handles the context's settings copy carries.
+  ASSERT_EQ(ones.size(), 3u);
+  EXPECT_EQ(ones[0], 70) << "the first frame's figure is 0";
+  EXPECT_FALSE(tens[0] >= 70 && tens[0] <= 79) << "the first frame's figure is one digit";
+  for (size_t i = 1; i < ones.size(); ++i) {
+    EXPECT_EQ(tens[i], 76) << "frame " << i + 1 << " should show 60";
+    EXPECT_EQ(ones[i], 70) << "frame " << i + 1 << " should show 60";
+  }
+  EXPECT_EQ(GlyphAt(headless::FrameBuffer(), 342, 0), 85) << "Ｆ of ＦＰＳ";
+  EXPECT_FALSE(fs::exists("wexla.dat")) << "a run without the options screen writes nothing";
+}
+
+TEST_F(WinMainTest, SystemSoundsAtTheEffectVolumeAndReleasedAtTheEnd) {
+  EXPECT_EQ(RunUntilFrame(1), 0);
+  std::vector<int> loaded;
+  for (const headless::SoundCall& call : headless::SoundLog()) {
+    if (call.op == "load" && call.path.find("se00") != std::string::npos) {
+      loaded.push_back(call.handle);
+    }
+  }
+  auto ofTheTwo = [&loaded](int handle) {
+    return std::find(loaded.begin(), loaded.end(), handle) != loaded.end();
+  };
+  std::vector<std::pair<int, int>> volumes;
+  std::vector<int> released;
+  for (const headless::SoundCall& call : headless::SoundLog()) {
+    if (call.op == "volume" && ofTheTwo(call.handle)) volumes.push_back({call.handle, call.a});
+    if (call.op == "release" && ofTheTwo(call.handle)) released.push_back(call.handle);
+  }
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_GT(loaded[0], 0) << "sounds/se000.wav should load";
+  EXPECT_GT(loaded[1], 0) << "sounds/se001.wav should load";
+  const std::vector<std::pair<int, int>> wantVolumes = {{loaded[0], 178}, {loaded[1], 178}};
+  EXPECT_EQ(volumes, wantVolumes) << "70 % of 255 is 178";
+  EXPECT_EQ(released, loaded);
+}
+
+TEST_F(WinMainTest, SavedWindowScaleOpensTheWindow) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> file;
+    int window;
+  } cases[] = {
+      {"scale 4", RecordWithScale(4), 4},        {"scale 1", RecordWithScale(1), 1},
+      {"scale 3", RecordWithScale(3), 3},        {"scale 0", RecordWithScale(0), 2},
+      {"scale 5", RecordWithScale(5), 2},        {"scale -3", RecordWithScale(-3), 2},
+      {"scale 30000", RecordWithScale(30000), 2}, {"100-byte file", std::vector<uint8_t>(100, 41), 2},
+  };
+  for (const auto& c : cases) {
+    headless::Reset();
+    WriteSettings(c.file);
+    EXPECT_EQ(RunUntilFrame(1), 0) << c.name;
+    EXPECT_EQ(headless::WindowScale(), c.window) << c.name;
+    EXPECT_EQ(ReadSettings(), c.file) << c.name << ": the file is left as it was";
+  }
+}
+
+TEST_F(WinMainTest, OptionsLeftWithEscapeWriteAFreshFileThenQuitEndsTheRun) {
+  using namespace menu_test;
+  // Title: down to OPTION (frame 2), confirm (4). Options from frame 5: Escape (8) keeps
+  // the options. Title again from frame 9: Escape (12), now released once, quits.
+  ScriptKeys({{2, kKeyboardDown}, {4, kKeyboardZ}, {8, kScanEscape}, {12, kScanEscape}}, 60);
+  EXPECT_EQ(WinMain(), 0);
+  EXPECT_EQ(headless::FrameNumber(), 12) << "QUIT ends the program after the title's frame";
+  EXPECT_EQ(headless::PresentedFrames(), 11) << "the options' Escape frame is not drawn";
+  const std::vector<uint8_t> written = ReadSettings();
+  ASSERT_EQ(written.size(), 144u) << "leaving the options with Escape writes wexla.dat";
+  EXPECT_EQ(written[0], 41);
+  EXPECT_EQ(written[2], 1) << "default difficulty";
+  EXPECT_EQ(written[4], 2) << "default window scale";
+  EXPECT_EQ(headless::WindowScale(), 2);
+}
+
+TEST_F(WinMainTest, DirectoryNamedLikeTheSettingsFileIsHarmless) {
+  fs::create_directory("wexla.dat");
+  EXPECT_EQ(RunUntilFrame(2), 0);
+  EXPECT_EQ(headless::WindowScale(), 2);
+  EXPECT_TRUE(fs::is_directory("wexla.dat"));
+}
+
+TEST_F(WinMainTest, PlatformThatCannotStartEndsWithMinusOne) {
+  ASSERT_EQ(StartPlatform(), 0);  // a second start fails
+  EXPECT_EQ(WinMain(), -1);
+  EXPECT_EQ(headless::LiveGraphics(), 0) << "nothing is loaded when the start fails";
+  EXPECT_EQ(headless::PresentedFrames(), 0);
+}
+
+TEST(GameSettingsCopy, CarriesTheGlyphHandlesAndReleasesNothing) {
+  headless::Reset();
+  ASSERT_EQ(StartPlatform(), 0);
+  const std::string sheet = font_fixture::WriteFontSheet("copy_font.bmp");
+  GameSettings master;
+  ASSERT_EQ(LoadGraphicTiles(sheet.c_str(), 120, 10, 12, 8, 8, master.fontGlyphs, 0), 0);
+  const int live = headless::LiveGraphics();
+  {
+    SceneContext context;
+    context.settings = master;
+    const GameSettings copy = context.CopySettings();
+    for (int g = 0; g < 120; ++g) {
+      ASSERT_EQ(copy.fontGlyphs[g], master.fontGlyphs[g]) << "glyph " << g;
+    }
+  }
+  EXPECT_EQ(headless::LiveGraphics(), live) << "copies own no graphics";
+  EndPlatform();
+}
+
+}  // namespace
