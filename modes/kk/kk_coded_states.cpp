@@ -31,9 +31,22 @@ constexpr int16_t kAwaitingCode[] = {
     451,
 };
 
+int g_allCodedForTest = 0;
+
 }  // namespace
 
+AllStatesCodedForTest::AllStatesCodedForTest() { ++g_allCodedForTest; }
+AllStatesCodedForTest::~AllStatesCodedForTest() { --g_allCodedForTest; }
+
 bool KKStateHasCode(int16_t state) {
+  if (g_allCodedForTest > 0) return true;
   return std::find(std::begin(kAwaitingCode), std::end(kAwaitingCode), state) ==
          std::end(kAwaitingCode);
+}
+
+int16_t FirstCodedChoice(std::initializer_list<StateChoice> choices) {
+  for (const StateChoice& c : choices) {
+    if (c.first && KKStateHasCode(c.second)) return c.second;
+  }
+  return -1;
 }

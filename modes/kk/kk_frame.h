@@ -26,7 +26,7 @@ struct KKFrame {
   bool Held(int button) const;
   bool Ability(int k) const;
   void Sound(int index);
-  // The first skill whose condition holds and whose state has code; frame 0.
+  // Into the first choice with code, at frame 0.
   bool EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices);
 };
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-using Choice = std::pair<bool, int16_t>;  // (condition, state)
-
 class InputRules {
  public:
   explicit InputRules(Actor& actor) : a_(actor) {}
@@ -39,12 +37,9 @@ class InputRules {
     a_.actionState = state;
     return true;
   }
-  // The first choice whose condition holds and whose state has code.
-  bool FirstOf(std::initializer_list<Choice> choices) {
-    for (const Choice& c : choices) {
-      if (c.first && Enter(c.second)) return true;
-    }
-    return false;
+  bool FirstOf(std::initializer_list<StateChoice> choices) {
+    const int16_t state = FirstCodedChoice(choices);
+    return state >= 0 && Enter(state);
   }
 
   void JumpStart();

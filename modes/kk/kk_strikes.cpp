@@ -47,45 +47,28 @@ bool KnockedDownInReach(const KKFrame& f, int16_t near) {
   return false;
 }
 
-bool Enter(Actor& a, int16_t state) {
-  if (!KKStateHasCode(state)) return false;
-  a.actionState = state;
-  a.stateFrame = 0;
-  return true;
-}
-
 void SwingSound(KKFrame& f) {
   if (f.me.stateFrame == 3) f.Sound(kSoundShot);
 }
 
-// The first holding-A charge the actor's abilities give.
-bool StartCharge(KKFrame& f, std::initializer_list<std::pair<bool, int16_t>> charges) {
-  for (const auto& [condition, state] : charges) {
-    if (condition && KKStateHasCode(state)) {
-      f.me.cpuPlan = 99;
-      f.me.actionState = state;
-      f.me.stateFrame = 0;
-      return true;
-    }
-  }
-  return false;
-}
-
+// Holding A after the strike starts the charge of the actor's charge ability.
 void GroundCharge(KKFrame& f) {
-  StartCharge(f, {{f.Ability(10), 321}, {f.Ability(9) || f.Ability(103), 341}, {f.Ability(92), 376},
-                  {f.Ability(90), 406}, {f.Ability(63), 344}, {f.Ability(113), 439},
-                  {f.Ability(122), 461}});
+  if (f.EnterFirst({{f.Ability(10), 321}, {f.Ability(9) || f.Ability(103), 341},
+                    {f.Ability(92), 376}, {f.Ability(90), 406}, {f.Ability(63), 344},
+                    {f.Ability(113), 439}, {f.Ability(122), 461}})) {
+    f.me.cpuPlan = 99;
+  }
 }
 
 void GroundStrikeB(KKFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 1) {
     if (LyingItemNear(f)) {
-      Enter(a, 51);
+      f.EnterFirst({{true, 51}});
       return;
     }
     if (DownedOpponentNear(f)) {
-      Enter(a, 56);
+      f.EnterFirst({{true, 56}});
       return;
     }
     if (f.EnterFirst({{a.dashing != 0 && f.Ability(102), 433}, {f.Ability(84), 394},
@@ -159,7 +142,7 @@ void AirStrikeB(KKFrame& f) {
                              f.Held(kButtonRight);
       if (direction && KKStateHasCode(431)) {
         for (int16_t& flag : a.mayHit) flag = 0;
-        Enter(a, 431);
+        f.EnterFirst({{true, 431}});
       } else {
         a.stateFrame = 1000;  // the follow-up is no longer offered
       }
@@ -171,7 +154,7 @@ void GroundStrikeA(KKFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 1) {
     if (LyingItemNear(f)) {
-      Enter(a, 51);
+      f.EnterFirst({{true, 51}});
       return;
     }
     const bool dashing = a.dashing != 0;
@@ -198,7 +181,7 @@ void GroundStrikeA(KKFrame& f) {
   }
   SwingSound(f);
   if (f.Ability(112) && a.stateFrame == 12 && a.actionState == ActionState::StrikeA &&
-      f.Held(kButtonA) && Enter(a, 444)) {
+      f.Held(kButtonA) && f.EnterFirst({{true, 444}})) {
     return;
   }
   const int32_t last = a.actionState == ActionState::StrikeA ? 14 : (a.actionState == 217 ? 23 : 12);

@@ -190,14 +190,11 @@ bool KKFrame::Ability(int k) const { return me.abilities[k] != 0; }
 void KKFrame::Sound(int index) { match.soundRequest[index] = 1; }
 
 bool KKFrame::EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices) {
-  for (const auto& [condition, state] : choices) {
-    if (condition && KKStateHasCode(state)) {
-      me.actionState = state;
-      me.stateFrame = 0;
-      return true;
-    }
-  }
-  return false;
+  const int16_t state = FirstCodedChoice(choices);
+  if (state < 0) return false;
+  me.actionState = state;
+  me.stateFrame = 0;
+  return true;
 }
 
 void Friction(Actor& actor) { actor.vx = DampVelocity(actor.vx); }

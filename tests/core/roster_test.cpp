@@ -91,8 +91,10 @@ TEST_F(RosterTest, EveryCharacterKeepsTheRosterRules) {
       }
       EXPECT_TRUE(IsItemKindOrNone(c[kAttrFavouriteItemKind]))
           << "favourite item kind " << c[kAttrFavouriteItemKind] << " is no item kind";
-      if (r != 44) {
-        for (int w = 0; w < 12; ++w) EXPECT_GE(c[w], m[w]) << "member above captain in word " << w;
+      // Roster 44 draws captain and member builds apart: only its fixed words compare.
+      for (int w = 0; w < 12; ++w) {
+        if (r == 44 && w != 0 && w != 6 && w != 11) continue;
+        EXPECT_GE(c[w], m[w]) << "member above captain in word " << w;
       }
     }
     // Slots 0 and 1 (and below) share the captain record, 2..5 the member record.

@@ -1,4 +1,5 @@
 #include "modes/kk/kk_input.h"
+#include "modes/kk/kk_coded_states.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ Actor MakeActor(const InputCase& c) {
   a.stateFrame = c.frame;
   a.facing = c.facing;
   a.dashing = c.dashing ? 1 : 0;
+  a.vitality = 100;
   SetButtons(a.buttons, c.now);
   SetButtons(a.prevButtons, c.before);
   a.directionHistory.assign(c.history.begin(), c.history.end());
@@ -176,6 +178,113 @@ TEST(KKInput, ShotVariantFollowsTheDownTapEveryFrame) {
   plain.shotVariant = 1;
   ReadKKInput(plain);
   EXPECT_EQ(plain.shotVariant, 1) << "without ability 60 the variant is left alone";
+}
+
+}  // namespace
+
+namespace {
+
+// Rules that start the skills, item actions and holds, checked with every state taken
+// as coded.
+const InputCase kSkillCases[] = {
+    {"stand up tap, ability 31", 0, 5, "^", "", kTapUp, {31}, 1, false, 348, 0, 1},
+    {"stand up tap, ability 100", 0, 5, "^", "", kTapUp, {100}, 1, false, 424, 0, 1},
+    {"stand down tap: 82 then the empty-handed 24 wins", 0, 5, "v", "", kTapDown, {82, 24}, 1, false, 357, 0, 1},
+    {"stand down tap, ability 88", 0, 5, "v", "", kTapDown, {88}, 1, false, 404, 0, 1},
+    {"stand down tap, ability 115", 0, 5, "v", "", kTapDown, {115}, 1, false, 454, 0, 1},
+    {"dash down tap, ability 100 gives 379", 2, 5, "v", "", kTapDown, {100}, 1, true, 379, 0, 1},
+    {"dash up tap, ability 31", 2, 5, "^", "", kTapUp, {31}, 1, true, 348, 0, 1},
+    {"dash right tap after 16 frames, ability 21", 2, 17, ">", "", kTapRight, {21}, 1, true, 359, 0, 1},
+    {"dash left tap needs 20 frames", 2, 18, "<", "", kTapLeft, {21}, -1, true, 2, 18, -1},
+    {"dash left tap after 20 frames, ability 117", 2, 21, "<", "", kTapLeft, {117}, -1, true, 446, 0, -1},
+    {"land A, ability 8", 6, 3, "A", "", {5}, {8}, 1, false, 316, 0, 1},
+    {"land A, ability 35", 7, 4, "A", "", {5}, {35}, 1, false, 456, 0, 1},
+    {"land B, ability 3", 402, 1, "B", "", {5}, {3}, 1, false, 334, 0, 1},
+    {"land down tap late, ability 115", 6, 7, "v", "", kTapDown, {115}, 1, false, 454, 0, 1},
+    {"air A+B, ability 29", 11, 8, "AB", "", {5}, {29}, 1, false, 403, 0, 1},
+    {"air A+B, ability 69", 12, 8, "AB", "", {5}, {69}, 1, false, 317, 0, 1},
+    {"air A+B, ability 121 with a bonus shot", 12, 8, "AB", "", {5}, {121}, 1, false, 466, 0, 1},
+    {"air B down, ability 70", 11, 8, "Bv", "v", {2}, {70}, 1, false, 354, 0, 1},
+    {"air B down, ability 33", 12, 8, "Bv", "v", {2}, {33}, 1, false, 389, 0, 1},
+    {"air A in a jump, ability 11", 11, 8, "A", "", {5}, {11}, 1, false, 412, 0, 1},
+    {"air A in a moving jump, ability 12", 12, 8, "A", "", {5}, {12}, 1, false, 387, 0, 1},
+    {"air A down, ability 32", 12, 8, "Av", "v", {2}, {32}, 1, false, 388, 0, 1},
+    {"air up tap, ability 31", 11, 8, "^", "", kTapUp, {31}, 1, false, 349, 0, 1},
+    {"air down tap, ability 24", 11, 8, "v", "v", kTapDown, {24}, 1, false, 358, 0, 1},
+    {"air right tap, ability 120", 12, 8, ">", "", kTapRight, {120}, -1, false, 465, 0, 1},
+    {"465 takes input from frame 4", 465, 4, "A", "", {5}, {}, 1, false, 219, 0, 1},
+    {"464 takes input at once", 464, 0, "B", "", {5}, {}, 1, false, 208, 0, 1},
+    {"knocked down up tap, ability 30", 63, 5, "^", "", kTapUp, {30}, 1, false, 418, 0, 1},
+    {"blown away press after frame 7, ability 56", 66, 8, "A", "", {5}, {56}, 1, false, 353, 0, 1},
+    {"blown away press on frame 7 is too early", 66, 7, "A", "", {5}, {56}, 1, false, 66, 7, 1},
+    {"finishing blow down tap after frame 6, ability 115", 217, 7, "v", "", kTapDown, {115}, 1, false, 454, 0, 1},
+    {"item stance right", 176, 3, ">", "", {6, 5}, {}, -1, false, 177, 0, 1},
+    {"item stance right tap", 176, 3, ">", "", kTapRight, {}, -1, false, 178, 0, 1},
+    {"item stance walk released", 177, 3, "", ">", {5}, {}, 1, false, 176, 0, 1},
+    {"item stance dash turned", 178, 3, "<", "", {4}, {}, 1, false, 176, 0, 1},
+    {"306 A+B leaps", 306, 3, "AB", "", {5}, {}, 1, false, 18, 0, 1},
+    {"332 B early jumps", 332, 2, "B", "", {5}, {}, 1, false, 11, 0, 1},
+    {"332 A+B later", 332, 4, "AB", "", {5}, {}, 1, false, 442, 0, 1},
+    {"341 with 103 turns into 428 keeping the frame", 341, 9, "<", "<", {4}, {103}, 1, false, 428, 9, -1},
+    {"428 with 103 and no direction back to 341", 428, 9, "", "", {5}, {103}, 1, false, 341, 9, 1},
+    {"348 A", 348, 9, "A", "", {5}, {}, 1, false, 350, 0, 1},
+    {"348 B stands", 348, 9, "B", "", {5}, {}, 1, false, 0, 0, 1},
+    {"349 B falls", 349, 9, "B", "", {5}, {}, 1, false, 21, 0, 1},
+    {"413 B early jumps on the run", 413, 2, "B", "", {5}, {}, 1, false, 12, 0, 1},
+    {"413 B in the window", 413, 17, "B", "", {5}, {}, 1, false, 415, 0, 1},
+    {"413 B outside the window keeps the frame", 413, 10, "B", "", {5}, {}, 1, false, 414, 10, 1},
+    {"415 A in the window", 415, 16, "A", "", {5}, {}, 1, false, 417, 0, 1},
+    {"415 A outside the window", 415, 22, "A", "", {5}, {}, 1, false, 416, 22, 1},
+    {"417 B late, ability 126", 417, 9, "B", "", {5}, {126}, 1, false, 476, 0, 1},
+    {"417 B early, ability 126", 417, 8, "B", "", {5}, {126}, 1, false, 475, 8, 1},
+    {"447 A, ability 116", 447, 3, "A", "", {5}, {116}, 1, false, 449, 0, 1},
+    {"A-button skill 369 with B early jumps", 369, 3, "B", "", {5}, {}, 1, false, 11, 0, 1},
+    {"B-button skill 433 with A early jumps", 433, 3, "A", "", {5}, {}, 1, false, 11, 0, 1},
+};
+
+TEST(KKInput, SkillRulesOneCasePerRule) {
+  AllStatesCodedForTest coded;
+  for (const InputCase& c : kSkillCases) {
+    Actor a = MakeActor(c);
+    ReadKKInput(a);
+    EXPECT_EQ(a.actionState, c.expectState) << c.rule;
+    EXPECT_EQ(a.stateFrame, c.expectFrame) << c.rule;
+    EXPECT_EQ(a.facing, c.expectFacing) << c.rule;
+  }
+}
+
+TEST(KKInput, SkillChainsThatNeedHandsAndPower) {
+  AllStatesCodedForTest coded;
+  Actor holder = MakeActor({"", 0, 5, "^", "", kTapUp, {28}, 1, false, 0, 0, 0});
+  holder.heldPlayer = 1;
+  ReadKKInput(holder);
+  EXPECT_EQ(holder.actionState, 371);
+
+  Actor powered = MakeActor({"", 2, 9, "^", "", kTapUp, {105}, 1, true, 0, 0, 0});
+  powered.heldPlayer = 1;
+  powered.powerTimer = 5;
+  ReadKKInput(powered);
+  EXPECT_EQ(powered.actionState, 432);
+  EXPECT_EQ(powered.stateFrame, 9) << "from a dash the frame count is kept";
+
+  Actor carrier = MakeActor({"", 0, 5, "v", "", kTapDown, {82, 24}, 1, false, 0, 0, 0});
+  carrier.carriedKind = 2;
+  ReadKKInput(carrier);
+  EXPECT_EQ(carrier.actionState, 379) << "carrying, the empty-handed 24 does not apply";
+
+  Actor diver = MakeActor({"", 12, 9, "v", "", {2, 5}, {37}, 1, true, 0, 0, 0});
+  ReadKKInput(diver);
+  EXPECT_EQ(diver.actionState, 429);
+
+  Actor copier = MakeActor({"", 11, 9, "AB", "", {5}, {}, 1, false, 0, 0, 0});
+  copier.copiedAttributes = 1;
+  ReadKKInput(copier);
+  EXPECT_EQ(copier.actionState, 403);
+
+  Actor out_of_shots = MakeActor({"", 11, 9, "AB", "", {5}, {121}, 1, false, 0, 0, 0});
+  out_of_shots.bonusShots = 0;
+  ReadKKInput(out_of_shots);
+  EXPECT_EQ(out_of_shots.actionState, 11) << "no bonus shot, no skill jump";
 }
 
 }  // namespace

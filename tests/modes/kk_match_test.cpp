@@ -2,7 +2,6 @@
 // reaction and sounds, and a knock-out deciding the places.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -175,7 +174,6 @@ TEST_F(KKMatchTest, KeyboardAndPadPlayersFightToTheEnd) {
     match_->Frame();
   }
   EXPECT_EQ(match_->finished, 1) << "the match is decided";
-  std::printf("fight: %d frames, vitality %d / %d\n", frames, match_->actors[0].vitality, match_->actors[1].vitality);
   EXPECT_EQ(match_->place[2], 3);
   EXPECT_EQ(match_->place[3], 2);
   const int16_t loser = match_->actors[0].actionState == ActionState::Out ? 0 : 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/action_state.h"
+#include "modes/kk/kk_coded_states.h"
 #include "modes/kk_test_match.h"
 
 namespace {
@@ -227,6 +228,49 @@ TEST_F(KKReactionsTest, LiftedPlayerIsCarriedAboveTheHolder) {
   EXPECT_EQ(lying.x, me().x);
   EXPECT_EQ(lying.z, me().z + 30);
   EXPECT_EQ(lying.downCounter, 100 - 4) << "a strong holder slows the recovery";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KKReactionsTest, RisingIntoSkillsWhenTheyHaveCode) {
+  AllStatesCodedForTest coded;
+  me().abilities[110] = 1;
+  Lie(1800);
+  Update({kButtonA, kButtonB});
+  EXPECT_EQ(me().actionState, 443);
+
+  me().abilities[110] = 0;
+  me().abilities[53] = 1;
+  Lie(1800);
+  Update({kButtonLeft});
+  EXPECT_EQ(me().actionState, 318);
+}
+
+TEST_F(KKReactionsTest, WithoutTheSkillsCodeTheRiseIsAPlainGetUp) {
+  me().abilities[110] = 1;
+  me().abilities[53] = 1;
+  Lie(1800);
+  Update({kButtonA, kButtonB, kButtonLeft});
+  EXPECT_EQ(me().actionState, ActionState::GetUp);
+}
+
+TEST_F(KKReactionsTest, ShockwaveFlightLandsIn481OnlyWhenItHasCode) {
+  me().actionState = 480;
+  me().stateFrame = 0;
+  me().vz = 0.5;
+  FramesUntilStateLeaves(480);
+  EXPECT_EQ(me().actionState, ActionState::Downed);
+
+  AllStatesCodedForTest coded;
+  match_->Place(0, 150, 90);
+  me().actionState = 480;
+  me().stateFrame = 0;
+  me().vz = 0.5;
+  FramesUntilStateLeaves(480);
+  EXPECT_EQ(me().actionState, 481);
+  EXPECT_EQ(match_->soundRequest[4], 1);
 }
 
 }  // namespace

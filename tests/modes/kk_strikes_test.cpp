@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/action_state.h"
+#include "modes/kk/kk_coded_states.h"
 #include "modes/kk_test_match.h"
 
 namespace {
@@ -162,6 +163,76 @@ TEST_F(KKStrikesTest, DashingFlyingKickSpeedsUpAndLeavesATrail) {
   EXPECT_EQ(match_->effects.back().x, me().x - 8);
   Update();
   EXPECT_EQ(match_->effects.size(), before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct HandOver {
+  const char* rule;
+  int16_t state;
+  int ability;
+  bool dashing;
+  bool airborne;
+  int updates;
+  std::initializer_list<int> held;
+  int16_t expect;
+};
+
+// Where a strike hands over to a skill, with every state taken as coded.
+TEST_F(KKStrikesTest, StrikesHandOverToTheirSkills) {
+  const HandOver cases[] = {
+      {"B strike, ability 84", 201, 84, false, false, 1, {}, 394},
+      {"dashing B strike, ability 102", 201, 102, true, false, 1, {}, 433},
+      {"B strike, ability 13", 201, 13, false, false, 1, {}, 364},
+      {"air B strike, ability 5", 205, 5, false, true, 1, {}, 391},
+      {"dashing A strike, ability 96", 215, 96, true, false, 1, {}, 413},
+      {"dashing A strike, ability 58", 215, 58, true, false, 1, {}, 352},
+      {"A strike, ability 83", 215, 83, false, false, 1, {}, 397},
+      {"A strike, ability 76", 215, 76, false, false, 1, {}, 362},
+      {"A strike, ability 94 stays a strike", 215, 94, false, false, 1, {}, 383},
+      {"A strike held on frame 12, ability 112", 215, 112, false, false, 12, {kButtonA}, 444},
+      {"A strike held to the end, ability 10", 215, 10, false, false, 15, {kButtonA}, 321},
+      {"A strike held to the end, ability 103", 217, 103, false, false, 24, {kButtonA}, 341},
+      {"air A strike, ability 2", 219, 2, false, true, 1, {}, 305},
+      {"air A strike, ability 94 stays a strike", 219, 94, false, true, 1, {}, 384},
+      {"air A strike held from frame 14, ability 92", 219, 92, false, true, 14, {kButtonA}, 377},
+  };
+  AllStatesCodedForTest coded;
+  for (const HandOver& c : cases) {
+    match_->Place(0, 150, 90);
+    Start(c.state);
+    me().dashing = c.dashing ? 1 : 0;
+    me().raisedBox = c.airborne ? 1 : 0;
+    me().z = c.airborne ? 150 : 0;
+    me().vz = c.airborne ? 3 : 0;
+    for (uint8_t& flag : me().abilities) flag = 0;
+    me().abilities[c.ability] = 1;
+    for (int n = 0; n < c.updates; ++n) Update(c.held);
+    EXPECT_EQ(me().actionState, c.expect) << c.rule;
+  }
+}
+
+TEST_F(KKStrikesTest, FlyingKickFollowUpOnceItHasHit) {
+  AllStatesCodedForTest coded;
+  me().abilities[38] = 1;
+  me().dashing = 1;
+  me().raisedBox = 1;
+  me().z = 100;
+  Start(208);
+  Update();
+  me().mayHit[1] = 0;  // the kick landed on someone
+  Update({kButtonRight});
+  EXPECT_EQ(me().actionState, 431);
+  EXPECT_EQ(me().mayHit[0], 0);
+
+  Start(208);
+  me().dashing = 1;
+  Update();
+  me().mayHit[1] = 0;
+  Update();
+  EXPECT_EQ(me().stateFrame, 1000) << "no direction held: the follow-up is no longer offered";
 }
 
 }  // namespace

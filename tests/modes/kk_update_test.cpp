@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/action_state.h"
+#include "modes/kk/kk_coded_states.h"
 #include "modes/kk_test_match.h"
 
 namespace {
@@ -154,6 +155,51 @@ TEST_F(KKUpdateTest, DroppingBackInLetsTheHeldPlayerGo) {
   EXPECT_DOUBLE_EQ(me().vz, -5);
   EXPECT_EQ(me().heldPlayer, kNoPlayer);
   EXPECT_EQ(match_->actors[2].actionState, ActionState::AirHitBack);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KKUpdateTest, MovementHandsOverToSkillsOnlyWhenTheyHaveCode) {
+  // Walking into a knocked-down opponent with ability 116 grabs him.
+  Actor& other = match_->actors[1];
+  match_->Place(1, 158, 90);
+  other.actionState = ActionState::KnockedDown;
+  other.stateFrame = 1;
+  me().abilities[116] = 1;
+  me().actionState = ActionState::Walk;
+  KKRingTest::Update({kButtonRight});
+  EXPECT_EQ(me().actionState, ActionState::Walk) << "no grab while the hold has no code";
+  {
+    AllStatesCodedForTest coded;
+    KKRingTest::Update({kButtonRight});
+    EXPECT_EQ(me().actionState, 447);
+    EXPECT_EQ(me().heldPlayer, 1);
+    EXPECT_EQ(other.actionState, 448);
+    EXPECT_EQ(other.facing, -1);
+  }
+
+  // Taking off over a player lying in Downed with ability 18 stamps on him.
+  match_->Place(0, 150, 90);
+  match_->Place(1, 152, 92);
+  other.actionState = ActionState::Downed;
+  me().abilities[18] = 1;
+  me().actionState = ActionState::Jump;
+  me().stateFrame = 0;
+  {
+    AllStatesCodedForTest coded;
+    Update();
+  }
+  EXPECT_EQ(me().actionState, 368);
+  EXPECT_EQ(me().linkedPlayer, 1);
+  EXPECT_EQ(me().raisedBox, 0) << "the take-off is skipped";
+
+  me().actionState = ActionState::Jump;
+  me().stateFrame = 0;
+  Update();
+  EXPECT_EQ(me().actionState, ActionState::Jump) << "no stamp while it has no code";
+  EXPECT_DOUBLE_EQ(me().vz, 3.8);
 }
 
 }  // namespace

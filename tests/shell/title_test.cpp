@@ -333,8 +333,8 @@ TEST_F(TitleTest, FirstFrameShowsTheBackgroundAndExhibition) {
   DrawGraphic(0, 0, background, 1);
   const uint16_t* picture = headless::BackBuffer();
   int differing = 0;
-  for (int y = 0; y < headless::kScreenHeight; ++y) {
-    for (int x = 0; x < 330; ++x) {  // left of the frame-rate figure
+  for (int y = 8; y < headless::kScreenHeight; ++y) {  // below the frame-rate line
+    for (int x = 0; x < headless::kScreenWidth; ++x) {
       const bool inWord = y >= 167 && y < 175 && x >= 143 && x < 143 + 80;
       const bool differs = headless::PixelAt(x, y) != picture[y * headless::kScreenWidth + x];
       if (!inWord) {

@@ -230,6 +230,13 @@ TEST_F(AssetSetTest, EffectsLoadAndLastAboutTheirHoldTime) {
     double frames = w.samples / (22050.0 / 60.0);
     EXPECT_NEAR(frames, hold, 1.0) << path << " should last about its " << hold << " hold frames";
   }
+  // every effect sounds different: no two files hold the same samples
+  std::set<std::string> contents;
+  for (auto [number, hold] : kHolds) {
+    std::ifstream f(Num("sounds/se%03d.wav", number), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(contents.insert(bytes).second) << "se" << number << " repeats another effect";
+  }
   int jingle = LoadSoundFile("sounds\\jingle01.wav", 3, -1);
   EXPECT_GT(jingle, 0);
   WavInfo j = ReadWavHeader("sounds/jingle01.wav");

@@ -9,6 +9,7 @@
 
 // ---- font ---------------------------------------------------------------------
 constexpr int kGlyphCount = 120;
+constexpr Rgb kGlyphLight{252, 252, 240};  // the lit pixels of a glyph
 
 // The 120 glyph cells, 8 x 8 each; built once from the 8-pixel font.
 struct FontCells {

@@ -75,12 +75,14 @@ int ScaleFor(const Canvas& c) {
 bool WriteContactSheets(const std::string& dir, const std::vector<NamedPicture>& pictures, const FontCells& font) {
   if (!MakeDirectories(dir)) return false;
   Sheets all{dir, "contact", font};
-  for (const auto& p : pictures) {
-    if (p.name.rfind("body", 0) == 0 && p.name.back() != '1') continue;  // one body sheet per mode is enough here
-    all.Add(p.name, p.picture.Scaled(ScaleFor(p.picture)));
-  }
+  for (const auto& p : pictures)
+    if (p.name.rfind("body", 0) != 0) all.Add(p.name, p.picture.Scaled(ScaleFor(p.picture)));
   all.Flush();
-  bool ok = all.ok;
+  Sheets bodies{dir, "bodies", font};
+  for (const auto& p : pictures)
+    if (p.name.rfind("body", 0) == 0) bodies.Add(p.name, p.picture);
+  bodies.Flush();
+  bool ok = all.ok && bodies.ok;
   // poses: every frame of team 1 and 6 with face 0 laid under it, twice the size
   const char* modes[3] = {"poseskakutou", "posescross", "posesdanmaku"};
   for (int m = 0; m < 3; ++m) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr Rgb kGlyphLight{252, 252, 240};
-
 // Codepoints of the rendered glyphs by glyph number; 0 = not from the font file.
 constexpr char32_t kCodepoints[kGlyphCount] = {
     U'あ', U'い', U'う', U'え', U'お', U'か', U'き', U'く', U'け', U'こ',    // 0

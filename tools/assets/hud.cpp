@@ -94,14 +94,21 @@ Canvas DrawSystemSheet(const FontCells& font) {
   });
   for (int p = 0; p < 5; ++p)  // player badges and the free badge
     Cell(s, 64 + 16 * p, 0, 16, 8, false, [&](Canvas& c) {
+      // a coloured plate with the label's light pixels on it
       Rgb bg = p < 4 ? kPlayerColours[p] : Rgb{120, 120, 128};
       c.Rect(1, 0, 15, 8, bg);
       c.Rect(0, 1, 16, 7, bg);
+      c.Rect(1, 7, 15, 8, Shade(bg, 0.55));
+      auto light = [&](int glyph, int x0) {
+        for (int y = 0; y < 7; ++y)
+          for (int x = 0; x < 7; ++x)
+            if (font.cells[glyph].At(x, y) == kGlyphLight) c.Set(x0 + x, y, kWhite);
+      };
       if (p < 4) {
-        c.Blit(font.cells[71 + p], 0, 0);
-        c.Blit(font.cells[95], 8, 0);
+        light(71 + p, 1);
+        light(95, 8);
       } else {
-        c.Blit(font.cells[63], 4, 0);
+        c.Rect(5, 3, 11, 5, kWhite);
       }
     });
   Cell(s, 144, 0, 8, 8, true, [](Canvas& c) {  // 11 where shots hit

@@ -115,8 +115,9 @@ Canvas TeamSelect(const FontCells&) {
         c.Rect(x + 15, y + 13, x + 17, y + 17, kWhite);
         c.Rect(x + 15, y + 19, x + 17, y + 21, kWhite);
       } else {
-        Canvas face = DrawFace(r, FaceView::Front).Crop(8, 0, 32, 27);
-        c.Blit(face, x, y + 3);
+        // high in the cell: the game puts the owner's badge over its lower part
+        Canvas face = DrawFace(r, FaceView::Front).Crop(8, 0, 32, 26);
+        c.Blit(face, x, y + 1);
       }
     }
   }

@@ -341,7 +341,9 @@ Canvas DrawCourse(int n) {
       s.Block(368, 464, 96, 128, 88, 24, th.wall, th.wall);
       s.Block(368, 464, 128, 160, 24);
       s.Climb(376, 472, 128, 24, 88);
-      s.GoalLine(368, 96, 128, 88);
+      for (int x = 368; x < 464; ++x)  // the goal is the top of the climbing wall
+        for (int r = Row(128, 88) - 3; r < Row(128, 88) + 1; ++r)
+          s.c.Set(x, r, ((x / 4) + (r / 2)) % 2 ? Rgb{255, 255, 255} : Rgb{20, 20, 20});
       break;
     case 14: {
       s.Backdrop(Row(104, 0));
@@ -430,23 +432,33 @@ Canvas DrawSingleStage(int which) {
 }
 
 Canvas DrawCrossEffect() {
-  Canvas c(56, 40);
-  // 0: the box on the shelf opens
-  c.Rect(2, 6, 14, 16, Rgb{170, 110, 50});
-  c.Rect(1, 2, 15, 6, Rgb{200, 140, 70});
-  c.Rect(6, 8, 10, 12, Rgb{255, 220, 80});
-  // 1: the plank that comes down
-  c.Rect(16, 6, 48, 12, Rgb{180, 130, 70});
-  for (int x = 20; x < 48; x += 6) c.Rect(x, 6, x + 1, 12, Rgb{120, 80, 40});
-  // 2: the lever that was tripped
-  c.Rect(51, 8, 53, 16, Rgb{100, 100, 110});
-  c.Disc(52, 6, 2.5, Rgb{220, 40, 40});
-  // 3: a burst of flowers on the high ledge
-  for (int i = 0; i < 6; ++i) {
-    double a = i * 1.047;
-    c.Disc(12 + 7 * std::cos(a), 28 + 7 * std::sin(a), 3, Rgb{255, 120, 180});
-  }
-  c.Disc(12, 28, 3, Rgb{255, 230, 80});
-  c.Outline();
-  return c;
+  Canvas sheet(56, 40);
+  // each cell painted and edged on its own, so no edge spills into a neighbour
+  auto cell = [&](int x, int y, int w, int h, auto paint) {
+    Canvas c(w, h);
+    paint(c);
+    c.Outline();
+    sheet.Blit(c, x, y, false);
+  };
+  cell(0, 0, 16, 16, [](Canvas& c) {  // the box on the shelf opens
+    c.Rect(2, 6, 14, 15, Rgb{170, 110, 50});
+    c.Rect(1, 2, 15, 6, Rgb{200, 140, 70});
+    c.Rect(6, 8, 10, 12, Rgb{255, 220, 80});
+  });
+  cell(16, 0, 32, 16, [](Canvas& c) {  // the plank that comes down
+    c.Rect(1, 6, 31, 12, Rgb{180, 130, 70});
+    for (int x = 5; x < 31; x += 6) c.Rect(x, 6, x + 1, 12, Rgb{120, 80, 40});
+  });
+  cell(48, 0, 8, 16, [](Canvas& c) {  // the lever that was tripped
+    c.Rect(3, 7, 5, 15, Rgb{100, 100, 110});
+    c.Disc(4, 5, 2.5, Rgb{220, 40, 40});
+  });
+  cell(0, 16, 24, 24, [](Canvas& c) {  // a burst of flowers on the high ledge
+    for (int i = 0; i < 6; ++i) {
+      double a = i * 1.047;
+      c.Disc(12 + 7 * std::cos(a), 12 + 7 * std::sin(a), 3, Rgb{255, 120, 180});
+    }
+    c.Disc(12, 12, 3, Rgb{255, 230, 80});
+  });
+  return sheet;
 }

@@ -1,0 +1,243 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/action_state.h"
+#include "core/actor.h"
+#include "core/event_abstract.h"
+#include "core/geometry.h"
+#include "core/message_lines.h"
+#include "core/actor_frame.h"
+
+namespace {
+
+int16_t Moved(int16_t coordinate, double step) {
+  return static_cast<int16_t>(coordinate + static_cast<int32_t>(std::trunc(step)));
+}
+
+bool IsPlayer(int16_t i) { return i >= 0 && i < kPlayerCount; }
+
+// Without a stage (a bare test match) the floor is flat at 0 and there are no walls.
+struct Stage {
+  const MvMapAbstract* map;
+  double Back(const Actor& a, double d) const { return map ? map->PastBackEdge(a.x, a.y, a.z, d) : 0; }
+  double Front(const Actor& a, double d) const { return map ? map->PastFrontEdge(a.x, a.y, a.z, d) : 0; }
+  double Left(const Actor& a, double d) const { return map ? map->PastLeftWall(a.x, a.y, a.z, d) : 0; }
+  double Right(const Actor& a, double d) const { return map ? map->PastRightWall(a.x, a.y, a.z, d) : 0; }
+  double Floor(const Actor& a, double d) const {
+    return map ? map->FloorGap(a.x, a.y, a.z, d) : -(a.z + d);
+  }
+  bool Out(const Actor& a) const { return map && map->OutOfArea(a.x, a.y, a.z); }
+};
+
+void MotionStep(ActorFrame& f, const Stage& stage) {
+  Actor& a = f.me;
+  const int16_t n = static_cast<int16_t>(a.stateFrame);
+  if (a.vy > 0) {
+    const int16_t d = DitherHalfStep(a.vy, n);
+    a.y = Moved(a.y, d - stage.Front(a, d));
+  } else if (a.vy < 0) {
+    const int16_t d = DitherHalfStep(a.vy, n);
+    a.y = Moved(a.y, d + stage.Back(a, d));
+  }
+
+  const double d = a.vx == 0 ? 0.0 : DitherStep(a.vx, n);
+  const double r = stage.Right(a, d + 8);
+  const double l = stage.Left(a, d - 8);
+  const double correction = l > 0 ? l : (r > 0 ? -r : 0.0);
+  f.wallContact = l > 0 || r > 0;
+  a.x = Moved(a.x, d + correction);
+
+  if (a.vz > 0) {
+    a.z = Moved(a.z, DitherStep(a.vz, n));
+  } else if (a.vz < 0) {
+    const double dz = DitherStep(a.vz, n);
+    const double gap = stage.Floor(a, dz);
+    if (gap > 0) {
+      a.z = Moved(a.z, gap + dz);
+      f.landed = true;
+    } else if (gap < 0) {
+      a.z = Moved(a.z, dz);
+    }
+  } else if (stage.Floor(a, 0) < 0) {
+    f.unsupported = true;
+  }
+}
+
+void CarryHeldPlayer(ActorFrame& f) {
+  Actor& a = f.me;
+  if (a.heldPlayer == kNoPlayer) return;
+  if (!IsPlayer(a.heldPlayer)) {
+    a.heldPlayer = kNoPlayer;
+    return;
+  }
+  Actor& held = f.match.actors[a.heldPlayer];
+  switch (held.actionState) {
+    case ActionState::Downed: case 68: case 473:
+      held.x = static_cast<int16_t>(a.x + f.carryDx);
+      held.y = static_cast<int16_t>(a.y + f.carryDy);
+      held.z = static_cast<int16_t>(a.z + f.carryDz);
+      held.facing = f.carryFacing;
+      held.downCounter = static_cast<int16_t>(held.downCounter + 4 * (2 - a.holdPower));
+      break;
+    case 361: case 435: case 436: case 448: case 450:
+      break;
+    default:
+      a.heldPlayer = kNoPlayer;
+      break;
+  }
+}
+
+void CountDown(int16_t& timer) {
+  if (timer > 0) timer -= 1;
+}
+
+bool EveryFrames(uint32_t frameCount, int64_t period) {
+  return period > 0 && frameCount % static_cast<uint64_t>(period) == 0;
+}
+
+void WearOffStatus(ActorFrame& f) {
+  Actor& a = f.me;
+  if (a.statusTimer <= 0) return;
+  a.statusTimer -= 1;
+  if (a.statusTimer != 0) return;
+  for (int m = kModToughness; m <= kModThrowPower; ++m) a.statModifiers[m] = kStatNormal;
+  ShowMessage(f.match, a.GetName() + u"は　もとのじょうたいに　もどった", 420, kNoSpeaker);
+}
+
+void UnderdogBoost(ActorFrame& f) {
+  Actor& a = f.me;
+  int16_t strongest = 0;
+  for (int16_t o : f.others) {
+    const Actor& other = f.match.actors[o];
+    strongest = std::max<int16_t>(strongest, other.actionState == ActionState::Out ? 0 : other.vitality);
+  }
+  const bool behind = strongest > a.vitality;
+  a.boosted = behind ? 1 : 0;
+  for (int m : {kModToughness, kModSpeed, kModJump, kModAttackA, kModAttackB, kModItemAttack,
+                kModThrowPower, kModShotPower}) {
+    a.statModifiers[m] = behind ? kStatRaised : kStatNormal;
+  }
+}
+
+void LeaveRing(ActorFrame& f) {
+  Actor& a = f.me;
+  if (f.match.settings.fallOutRule == 0) {
+    a.SetHp(a.vitality / 2);
+    EnterWithoutPlan(a, ActionState::Out);
+  } else if (f.match.settings.fallOutRule == 1) {
+    EnterWithoutPlan(a, 69);
+    a.x = 184;
+    a.y = 80;
+    a.z = 125;
+    a.vx = 0;
+    a.vy = 0;
+    a.vz = -5;
+  }
+  for (int16_t o : f.others) {
+    if (a.heldPlayer == o) {
+      a.heldPlayer = kNoPlayer;
+      f.match.actors[o].actionState = ActionState::AirHitBack;
+      f.match.actors[o].stateFrame = 0;
+    }
+  }
+}
+
+void CommonTail(ActorFrame& f, const Stage& stage) {
+  Actor& a = f.me;
+  EventAbstract& m = f.match;
+  if (a.actionState == ActionState::KnockedOut || a.actionState == ActionState::Out) return;
+  CarryHeldPlayer(f);
+  CountDown(a.powerTimer);
+  CountDown(a.blindTimer);
+  CountDown(a.missTimer);
+  if (a.poisonTimer > 0) {
+    a.poisonTimer = static_cast<int16_t>(a.poisonTimer - (a.defence + 1));
+    if (EveryFrames(m.frameCount, 60)) a.SetPendingDamage(0.5);
+  }
+  if (a.guardTimer > 0) {
+    a.guardTimer -= 1;
+    a.vx = a.vy = a.vz = 0;
+  }
+  CountDown(a.invincibleTimer);
+  if (m.mapKind == 1 && f.Ability(65) && a.vitality > 50 && a.carriedKind != 4 &&
+      EveryFrames(m.frameCount, (a.defence + 2) * 60)) {
+    a.SetPendingDamage(0.5);
+  }
+  if (f.Ability(77) && a.vitality < a.baseVitality && EveryFrames(m.frameCount, 600)) {
+    a.SetHp(a.vitality + 3);
+  }
+  WearOffStatus(f);
+  if (f.Ability(89) && EveryFrames(m.frameCount, 60)) UnderdogBoost(f);
+  if (a.invisible != 0 && EveryFrames(m.frameCount, 120)) m.score[f.player][0] -= 1;
+  if (EveryFrames(m.frameCount, 60) && a.carriedKind == 2 && a.carriedItem >= 0 &&
+      a.carriedItem < kItemCount) {
+    const int16_t charge = m.items[a.carriedItem].charge;
+    if (charge >= 1 && charge <= 19) f.Sound(10);
+  }
+  if (f.unsupported && a.vz == 0 && a.raisedBox == 0) EnterWithoutPlan(a, 21);
+  if (stage.Out(a)) LeaveRing(f);
+}
+
+}  // namespace
+
+ActorFrame::ActorFrame(EventAbstract& m, int16_t p, int16_t a, int16_t b, int16_t c)
+    : match(m), player(p), others{a, b, c}, me(m.actors[p]), carryFacing(m.actors[p].facing) {}
+
+bool ActorFrame::Held(int button) const { return me.buttons[button] != 0; }
+bool ActorFrame::Ability(int k) const { return me.abilities[k] != 0; }
+void ActorFrame::Sound(int index) { match.soundRequest[index] = 1; }
+
+bool ActorFrame::EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices) {
+  const int16_t state = FirstCodedChoice(choices);
+  if (state < 0) return false;
+  me.actionState = state;
+  me.stateFrame = 0;
+  return true;
+}
+
+void Friction(Actor& actor) { actor.vx = DampVelocity(actor.vx); }
+
+void Arm(Actor& actor) {
+  for (int16_t& flag : actor.mayHit) flag = 1;
+}
+
+void ReturnToStanding(Actor& actor) {
+  actor.ResetToStanding();
+  actor.vx = 0;
+}
+
+void EnterWithoutPlan(Actor& actor, int16_t state) {
+  actor.actionState = state;
+  actor.stateFrame = 0;
+  actor.cpuPlan = 99;
+  actor.cpuPlanTimer = -1;
+}
+
+void BounceOffWall(ActorFrame& f) {
+  if (f.wallContact) f.me.vx = -f.me.vx;
+}
+
+void BounceIntoBlowAway(ActorFrame& f) {
+  Actor& a = f.me;
+  EnterWithoutPlan(a, ActionState::BlownAwayFront);
+  a.vx = a.vx * -0.5;
+  a.vz = 1.5;
+  f.Sound(kSoundHit);
+}
+
+void DropCarriedItem(EventAbstract& match, Actor& actor) {
+  if (actor.carriedKind == 0) return;
+  if (actor.carriedItem >= 0 && actor.carriedItem < kItemCount) {
+    Item& item = match.items[actor.carriedItem];
+    item.state = ItemState::Bounce1;
+    item.x = actor.x;
+    item.y = actor.y;
+    item.z = static_cast<int16_t>(actor.z + 24);
+    item.tick = 0;
+  }
+  actor.carriedKind = 0;
+}
+
+bool PointInBox(int16_t x, int16_t y, int16_t z, const HitBox& box) {
+  return BoxesOverlap(MakeHitBox(x, y, z, x, y, z), box);
+}
