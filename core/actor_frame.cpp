@@ -1,3 +1,5 @@
+#include "core/actor_frame.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -5,8 +7,8 @@
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/geometry.h"
+#include "core/item.h"
 #include "core/message_lines.h"
-#include "core/actor_frame.h"
 
 namespace {
 
@@ -27,9 +29,13 @@ struct Stage {
     return map ? map->FloorGap(a.x, a.y, a.z, d) : -(a.z + d);
   }
   bool Out(const Actor& a) const { return map && map->OutOfArea(a.x, a.y, a.z); }
+  bool Headroom(const Actor& a, int16_t z) const { return !map || map->ZoneCode(a.x, a.y, z + 24) != 3; }
 };
 
-void MotionStep(ActorFrame& f, const Stage& stage) {
+}  // namespace
+
+void RunMotionStep(ActorFrame& f, const FrameRules& rules) {
+  const Stage stage{f.match.map.get()};
   Actor& a = f.me;
   const int16_t n = static_cast<int16_t>(a.stateFrame);
   if (a.vy > 0) {
@@ -48,7 +54,8 @@ void MotionStep(ActorFrame& f, const Stage& stage) {
   a.x = Moved(a.x, d + correction);
 
   if (a.vz > 0) {
-    a.z = Moved(a.z, DitherStep(a.vz, n));
+    const int16_t nz = Moved(a.z, DitherStep(a.vz, n));
+    if (!rules.headroomZone3 || stage.Headroom(a, nz)) a.z = nz;
   } else if (a.vz < 0) {
     const double dz = DitherStep(a.vz, n);
     const double gap = stage.Floor(a, dz);
@@ -63,7 +70,9 @@ void MotionStep(ActorFrame& f, const Stage& stage) {
   }
 }
 
-void CarryHeldPlayer(ActorFrame& f) {
+namespace {
+
+void CarryHeldPlayer(ActorFrame& f, const FrameRules& rules) {
   Actor& a = f.me;
   if (a.heldPlayer == kNoPlayer) return;
   if (!IsPlayer(a.heldPlayer)) {
@@ -71,19 +80,16 @@ void CarryHeldPlayer(ActorFrame& f) {
     return;
   }
   Actor& held = f.match.actors[a.heldPlayer];
-  switch (held.actionState) {
-    case ActionState::Downed: case 68: case 473:
-      held.x = static_cast<int16_t>(a.x + f.carryDx);
-      held.y = static_cast<int16_t>(a.y + f.carryDy);
-      held.z = static_cast<int16_t>(a.z + f.carryDz);
-      held.facing = f.carryFacing;
-      held.downCounter = static_cast<int16_t>(held.downCounter + 4 * (2 - a.holdPower));
-      break;
-    case 361: case 435: case 436: case 448: case 450:
-      break;
-    default:
-      a.heldPlayer = kNoPlayer;
-      break;
+  const int16_t s = held.actionState;
+  if (s == ActionState::Downed || s == 68 || (s == 473 && rules.carriesDragged)) {
+    held.x = static_cast<int16_t>(a.x + f.carryDx);
+    held.y = static_cast<int16_t>(a.y + f.carryDy);
+    held.z = static_cast<int16_t>(a.z + f.carryDz);
+    held.facing = f.carryFacing;
+    // A holder above hold power 2 slows the held player's recovery.
+    held.downCounter = static_cast<int16_t>(held.downCounter + 4 * (2 - a.holdPower));
+  } else if (s != 361 && s != 435 && s != 436 && s != 448 && s != 450) {
+    a.heldPlayer = kNoPlayer;
   }
 }
 
@@ -142,11 +148,15 @@ void LeaveRing(ActorFrame& f) {
   }
 }
 
-void CommonTail(ActorFrame& f, const Stage& stage) {
+}  // namespace
+
+void RunCommonTail(ActorFrame& f, const FrameRules& rules) {
+  const Stage stage{f.match.map.get()};
   Actor& a = f.me;
   EventAbstract& m = f.match;
   if (a.actionState == ActionState::KnockedOut || a.actionState == ActionState::Out) return;
-  CarryHeldPlayer(f);
+  CarryHeldPlayer(f, rules);
+  if (rules.afterCarry != nullptr) rules.afterCarry(f);
   CountDown(a.powerTimer);
   CountDown(a.blindTimer);
   CountDown(a.missTimer);
@@ -167,8 +177,10 @@ void CommonTail(ActorFrame& f, const Stage& stage) {
     a.SetHp(a.vitality + 3);
   }
   WearOffStatus(f);
-  if (f.Ability(89) && EveryFrames(m.frameCount, 60)) UnderdogBoost(f);
-  if (a.invisible != 0 && EveryFrames(m.frameCount, 120)) m.score[f.player][0] -= 1;
+  if (rules.underdogAndInvisibility) {
+    if (f.Ability(89) && EveryFrames(m.frameCount, 60)) UnderdogBoost(f);
+    if (a.invisible != 0 && EveryFrames(m.frameCount, 120)) m.score[f.player][0] -= 1;
+  }
   if (EveryFrames(m.frameCount, 60) && a.carriedKind == 2 && a.carriedItem >= 0 &&
       a.carriedItem < kItemCount) {
     const int16_t charge = m.items[a.carriedItem].charge;
@@ -178,8 +190,6 @@ void CommonTail(ActorFrame& f, const Stage& stage) {
   if (stage.Out(a)) LeaveRing(f);
 }
 
-}  // namespace
-
 ActorFrame::ActorFrame(EventAbstract& m, int16_t p, int16_t a, int16_t b, int16_t c)
     : match(m), player(p), others{a, b, c}, me(m.actors[p]), carryFacing(m.actors[p].facing) {}
 
@@ -188,11 +198,13 @@ bool ActorFrame::Ability(int k) const { return me.abilities[k] != 0; }
 void ActorFrame::Sound(int index) { match.soundRequest[index] = 1; }
 
 bool ActorFrame::EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices) {
-  const int16_t state = FirstCodedChoice(choices);
-  if (state < 0) return false;
-  me.actionState = state;
-  me.stateFrame = 0;
-  return true;
+  for (const auto& [condition, state] : choices) {
+    if (!condition || (stateHasCode != nullptr && !stateHasCode(state))) continue;
+    me.actionState = state;
+    me.stateFrame = 0;
+    return true;
+  }
+  return false;
 }
 
 void Friction(Actor& actor) { actor.vx = DampVelocity(actor.vx); }

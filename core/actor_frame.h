@@ -23,6 +23,8 @@ struct ActorFrame {
   // Where a held player is put at the end of the frame.
   int16_t carryDx = 0, carryDy = 0, carryDz = 30;
   int16_t carryFacing;
+  // Whether the mode has the code of a state yet; null: every state.
+  bool (*stateHasCode)(int16_t state) = nullptr;
 
   ActorFrame(EventAbstract& m, int16_t p, int16_t a, int16_t b, int16_t c);
   bool Held(int button) const;
@@ -33,8 +35,6 @@ struct ActorFrame {
 };
 
 struct FrameRules {
-  // Whether the mode has the code of a state yet; null: every state.
-  bool (*stateHasCode)(int16_t state);
   bool headroomZone3;            // an upward step whose head reaches zone 3 is refused
   bool carriesDragged;           // a held player in 473 is carried like one lying down
   bool underdogAndInvisibility;  // ability 89's boost and the cost of being unseen

@@ -74,11 +74,7 @@ void EventAbstract::LoadSoundEntry(int16_t index, const char* path, int32_t hold
 }
 
 void EventAbstract::ReleaseMatchResources() {
-  for (Actor& a : actors) {
-    a.ReleaseGraphics();
-    for (int32_t& h : a.faceGraphics) h = 0;
-    for (int32_t& h : a.bodyFrames) h = 0;
-  }
+  for (Actor& a : actors) a.ReleaseGraphics();  // zeroes its handles too
   for (int32_t& h : bulletCells) ReleaseGraphicHandle(h);
   for (int32_t& h : hudCells) ReleaseGraphicHandle(h);
   for (int32_t& h : itemCells) ReleaseGraphicHandle(h);

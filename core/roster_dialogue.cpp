@@ -1,9 +1,9 @@
 // The characters' situation lines. Each is said by a CPU player; the slot tells
-// the situation: 0 charging up, 1 a skill move, 2 and 3 taking a hit, 4 lying down,
-// 5 picking up an item, 6 and 18 knocked out, 7 last team standing, 8 revenge,
-// 9 going on the attack, 10 carrying someone off to throw, 11 knocked out (fallback)
-// and 16 the spell card, 12 a card volley, 13 a spell charged, 14 an item throw,
-// 15 low vitality, 17 blown away, 19 never said.
+// the situation: 0 rushing in to strike, 1 a skill move, 2 and 3 taking a hit,
+// 4 lying down, 5 picking up an item, 6 and 18 knocked out, 7 last team standing,
+// 8 revenge, 9 going on the attack, 10 carrying someone off to throw, 11 knocked
+// out (fallback) and 16 healing with the spell card, 12 a card volley, 13 a spell
+// charged, 14 an item throw, 15 low vitality, 17 blown away, 19 never said.
 #include "core/roster.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr int kSetCount = 7;
 // Slots 11 and 16 are the shared line; slot 18 repeats slot 6 except in set 3.
 const char16_t* const kSets[kSetCount][kDialogueLines] = {
     {
-        u"「ちからを　ためるよー！」",  // 0
+        u"「とつげきー！」",  // 0
         u"「いっくよー！　ひっさつ！」",  // 1
         u"「いったーい！」",  // 2
         u"「やったなー！」",  // 3
@@ -38,7 +38,7 @@ const char16_t* const kSets[kSetCount][kDialogueLines] = {
         u"「えへへ…」",  // 19
     },
     {
-        u"「ちからを　たくわえます」",  // 0
+        u"「そちらへ　まいりますね」",  // 0
         u"「まいります！」",  // 1
         u"「くっ…！」",  // 2
         u"「やりますね…」",  // 3
@@ -60,7 +60,7 @@ const char16_t* const kSets[kSetCount][kDialogueLines] = {
         u"「おちゃが　のみたいです」",  // 19
     },
     {
-        u"「わが　つるぎに　ちからを！」",  // 0
+        u"「とつげき　あるのみ！」",  // 0
         u"「きしの　ほこりに　かけて！」",  // 1
         u"「この　ていど　かすりきずだ！」",  // 2
         u"「ぬうっ…！」",  // 3
@@ -82,7 +82,7 @@ const char16_t* const kSets[kSetCount][kDialogueLines] = {
         u"「れいぎを　わすれるな」",  // 19
     },
     {
-        u"「うおおお　ちからが　みなぎるぜ！」",  // 0
+        u"「おらおら　どけどけー！」",  // 0
         u"「くらいやがれ！」",  // 1
         u"「いてっ！」",  // 2
         u"「やりやがったな！」",  // 3
@@ -104,7 +104,7 @@ const char16_t* const kSets[kSetCount][kDialogueLines] = {
         u"「はらへったな」",  // 19
     },
     {
-        u"「が　がんばって　ためます…！」",  // 0
+        u"「い　いきますよ…！」",  // 0
         u"「え　えいっ！」",  // 1
         u"「ひゃっ！」",  // 2
         u"「うう　いたいです…」",  // 3
@@ -148,7 +148,7 @@ const char16_t* const kSets[kSetCount][kDialogueLines] = {
         u"「たいくつだ」",  // 19
     },
     {
-        u"「ちからを　ためるぞ！」",  // 0
+        u"「そこだっ！」",  // 0
         u"「ひっさつわざ！」",  // 1
         u"「いたっ！」",  // 2
         u"「なにを　するんだ！」",  // 3
@@ -224,7 +224,7 @@ const OwnLine kOwnLines[] = {
     {31, 1, u"「ぱるめ　ふらっしゅ！」"},
     {32, 5, u"「りぜっと　げっと！」"},
     {32, 7, u"「ひがしの　がくえんが　いちばん！」"},
-    {33, 0, u"「まりょく　じゅうてん！」"},
+    {33, 0, u"「のえる　とつげきします！」"},
     {34, 10, u"「ていねいに　ほうりなげます」"},
     {35, 1, u"「ぐれいす　えれがんと！」"},
     {36, 1, u"「ぎあ　ちぇんじ！」"},

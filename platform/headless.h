@@ -18,8 +18,10 @@ constexpr int kScreenHeight = 272;
 // the test program), forgets input, script, seed, sound log and stored settings. The
 // clock restarts at 1,000,000 at the next StartPlatform.
 //
-// The clock: every PumpMessages advances it by exactly 1 microsecond; NowMicroseconds
-// reads it. A steady run of the game's pacer thus measures 16,666 a frame.
+// The clock: every PumpMessages advances it by 1 microsecond, except that after 64 polls
+// without a PresentFrame it skips straight to 16,666 after the last present (a busy
+// wait's worth); NowMicroseconds reads it. A steady run of the game's pacer thus
+// measures exactly 16,666 a frame.
 void Reset();
 
 // Input as seen from the next FrameBoundary on (the game reads state as of its last

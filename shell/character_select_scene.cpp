@@ -245,15 +245,8 @@ void CharacterSelectScreen::Finish(GameSettings& settingsOut, SeriesState& serie
 int16_t RunCharacterSelectScene(SceneContext& context, int16_t mode) {
   CharacterSelectScreen screen(context.systemSounds);
   screen.SetUp(mode, context.settings, context.series);
-  return RunScene(
-      context, screen, SceneEscape::kLeaves,
-      [](CharacterSelectScreen& s) {
-        s.Update();
-        s.Draw();
-        s.UpdateSound();
-      },
-      [](const CharacterSelectScreen& s) {
-        return s.done ? std::optional<int16_t>(2) : std::nullopt;
-      },
-      [](CharacterSelectScreen& s, SceneContext& c, int16_t) { s.Finish(c.settings, c.series); });
+  return RunMenuScene(context, screen, SceneEscape::kLeaves,
+                      [](CharacterSelectScreen& s, SceneContext& c, int16_t) {
+                        s.Finish(c.settings, c.series);
+                      });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/actor.h"
 #include "core/item.h"
@@ -40,6 +41,10 @@ struct CharacterSelectScreen {
   void Draw() const;
   void UpdateSound();
   void Finish(GameSettings& settingsOut, SeriesState& seriesOut);
+  // 2 once every player has decided, empty before.
+  std::optional<int16_t> Outcome() const {
+    return done ? std::optional<int16_t>(2) : std::nullopt;
+  }
 
   // Shows lineup slot cursor[p] of player p.
   void SelectSlot(int16_t player);

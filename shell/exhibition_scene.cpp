@@ -260,10 +260,10 @@ void ExhibitionScreen::HandleRuleInput(Actor player) {
 
 void ExhibitionScreen::FlushSounds() { FlushSystemSounds(sounds); }
 
-int16_t ExhibitionScreen::Result() const {
+std::optional<int16_t> ExhibitionScreen::Outcome() const {
   if (state == kExhibitionBack) return 1;
   if (state == kExhibitionDone) return static_cast<int16_t>(2 + mode);
-  return 0;
+  return std::nullopt;
 }
 
 void ExhibitionScreen::Draw() const {
@@ -373,17 +373,8 @@ void FillLineupGauges(SeriesState& series) {
 
 int16_t RunExhibitionScene(SceneContext& context) {
   ExhibitionScreen screen(context.settings, context.systemSounds);
-  return RunScene(
+  return RunMenuScene(
       context, screen, SceneEscape::kLeaves,
-      [](ExhibitionScreen& s) {
-        s.Update();
-        s.Draw();
-        s.FlushSounds();
-      },
-      [](const ExhibitionScreen& s) {
-        const int16_t result = s.Result();
-        return result != 0 ? std::optional<int16_t>(result) : std::nullopt;
-      },
       [](ExhibitionScreen& s, SceneContext& c, int16_t result) {
         s.Finish(c.settings, c.series);
         c.series.matchNumber = 1;

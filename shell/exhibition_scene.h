@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/actor.h"
@@ -55,8 +56,8 @@ struct ExhibitionScreen {
   void FlushSounds();
   void HandleRuleInput(Actor player);
   void Finish(GameSettings& settingsOut, SeriesState& seriesOut);
-  // 1 back to the title, 2 + mode once the lineups are confirmed, else 0.
-  int16_t Result() const;
+  // 1 back to the title, 2 + mode once the lineups are confirmed; empty while it runs.
+  std::optional<int16_t> Outcome() const;
 
  private:
   void Confirm();

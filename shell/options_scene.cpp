@@ -245,17 +245,8 @@ void OptionsScreen::Draw() const {
 int16_t RunOptionsScene(SceneContext& context) {
   OptionsScreen screen(context.systemSounds);
   screen.LoadSettings(context.settings);
-  return RunScene(
-      context, screen, SceneEscape::kLeaves,
-      [](OptionsScreen& s) {
-        s.Update();
-        s.Draw();
-        s.FlushSounds();
-      },
-      [](const OptionsScreen& s) {
-        return s.result != 0 ? std::optional<int16_t>(s.result) : std::nullopt;
-      },
-      [](OptionsScreen& s, SceneContext& c, int16_t outcome) {
-        if (outcome == kOptionsKeep) s.StoreSettings(c.settings);
-      });
+  return RunMenuScene(context, screen, SceneEscape::kLeaves,
+                      [](OptionsScreen& s, SceneContext& c, int16_t outcome) {
+                        if (outcome == kOptionsKeep) s.StoreSettings(c.settings);
+                      });
 }

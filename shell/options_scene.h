@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/actor.h"
@@ -55,6 +56,10 @@ struct OptionsScreen {
   void HandleMenuInput(Actor player);
   void HandleKeyConfigInput(Actor player);
   void StoreSettings(GameSettings& out);
+  // The result once the screen is left, empty while it runs.
+  std::optional<int16_t> Outcome() const {
+    return result != 0 ? std::optional<int16_t>(result) : std::nullopt;
+  }
 
  private:
   void ResetKeyPanels();

@@ -42,12 +42,5 @@ void ResultsScreen::Draw() const {
 int16_t RunResultsScene(SceneContext& context) {
   ResultsScreen screen;
   screen.SetUp(context.settings, context.series);
-  return RunScene(
-      context, screen, SceneEscape::kLeaves,
-      [](ResultsScreen& s) {
-        s.Update();
-        s.Draw();
-      },
-      [](const ResultsScreen& s) { return s.done ? std::optional<int16_t>(0) : std::nullopt; },
-      LeaveNothing{});
+  return RunMenuScene(context, screen, SceneEscape::kLeaves, LeaveNothing{});
 }

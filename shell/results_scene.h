@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/actor.h"
 #include "shell/records.h"
@@ -22,6 +23,10 @@ struct ResultsScreen {
   // Player 1's A, whether he is human or CPU.
   void Update();
   void Draw() const;
+  // 0 once player 1 has pressed A, empty before.
+  std::optional<int16_t> Outcome() const {
+    return done ? std::optional<int16_t>(0) : std::nullopt;
+  }
 };
 
 int16_t RunResultsScene(SceneContext& context);

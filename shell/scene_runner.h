@@ -16,6 +16,7 @@
 //       [](TitleScreen& s, SceneContext& c, int16_t) { c.settings = s.settings; c.series = s.series; });
 //
 // The screen's destructor releases its graphics and music after the runner returns.
+// Screens with Update, Draw, a sound step and Outcome() use RunMenuScene below.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,28 @@ int16_t RunScene(SceneContext& context, Screen& screen, SceneEscape escape, Fram
   }
   leave(screen, context, outcome);
   return outcome;
+}
+
+// One frame of a menu screen: its update, its drawing, then its sounds: FlushSounds,
+// or UpdateSound where the screen also keeps its music going; the results screen has
+// neither.
+template <class Screen>
+void RunMenuFrame(Screen& screen) {
+  screen.Update();
+  screen.Draw();
+  if constexpr (requires { screen.FlushSounds(); }) {
+    screen.FlushSounds();
+  } else if constexpr (requires { screen.UpdateSound(); }) {
+    screen.UpdateSound();
+  }
+}
+
+// RunScene for a menu screen: RunMenuFrame each frame, and the screen's Outcome()
+// (std::optional<int16_t>, empty while it keeps running) as the result.
+template <class Screen, class Leave>
+int16_t RunMenuScene(SceneContext& context, Screen& screen, SceneEscape escape, Leave leave) {
+  return RunScene(context, screen, escape, RunMenuFrame<Screen>,
+                  [](const Screen& s) { return s.Outcome(); }, leave);
 }
 
 // For the results screen, which gives nothing back: pass LeaveNothing{}.

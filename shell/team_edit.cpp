@@ -313,7 +313,8 @@ void TeamEdit::Draw(const int32_t* glyphs) const {
     default:
       break;
   }
-  if (step != kEditQuestion && step != kTurnQuestion) DrawGridMarks(glyphs);
+  // Everything after the first question, the turn question included, shows the picks.
+  if (step != kEditQuestion) DrawGridMarks(glyphs);
 }
 
 void TeamEdit::DrawGridMarks(const int32_t* glyphs) const {

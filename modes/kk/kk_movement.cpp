@@ -12,13 +12,13 @@ namespace {
 
 constexpr double kJumpSpeed = 3.8;
 
-void Stand(KKFrame& f) {
+void Stand(ActorFrame& f) {
   Friction(f.me);
   f.me.vy = 0;
 }
 
 // Ability 116 grabs a knocked-down opponent walked into.
-void GrabKnockedDown(KKFrame& f) {
+void GrabKnockedDown(ActorFrame& f) {
   Actor& a = f.me;
   if (!KKStateHasCode(447) || !KKStateHasCode(448)) return;
   const HitBox reach = a.facing == -1 ? MakeHitBox(a.x - 12, a.y - 2, a.z, a.x, a.y + 2, a.z + 5)
@@ -37,7 +37,7 @@ void GrabKnockedDown(KKFrame& f) {
   }
 }
 
-void Walk(KKFrame& f) {
+void Walk(ActorFrame& f) {
   Actor& a = f.me;
   a.vx = f.Held(kButtonRight) ? 1.0 : (f.Held(kButtonLeft) ? -1.0 : 0.0);
   if (f.Ability(116) && (f.Held(kButtonRight) || f.Held(kButtonLeft)) &&
@@ -48,12 +48,12 @@ void Walk(KKFrame& f) {
   if (f.Ability(72)) a.vx = a.vx * 1.4;
 }
 
-double RunVelocity(const KKFrame& f) {
+double RunVelocity(const ActorFrame& f) {
   const double v = ComputeWalkVelocity(f.me);
   return f.Ability(72) ? v * 1.12 : v;
 }
 
-void Dash(KKFrame& f) {
+void Dash(ActorFrame& f) {
   Actor& a = f.me;
   a.dashing = 1;
   if (a.stateFrame == 1) {
@@ -93,7 +93,7 @@ void Dash(KKFrame& f) {
   }
 }
 
-void Landing(KKFrame& f, int32_t lastFrame) {
+void Landing(ActorFrame& f, int32_t lastFrame) {
   Actor& a = f.me;
   Friction(a);
   if (a.stateFrame == 1) a.vy = 0;
@@ -101,7 +101,7 @@ void Landing(KKFrame& f, int32_t lastFrame) {
 }
 
 // Ability 18 stamps on a player lying in Downed at the take-off point.
-bool Stomp(KKFrame& f) {
+bool Stomp(ActorFrame& f) {
   Actor& a = f.me;
   if (!f.Ability(18) || !KKStateHasCode(368)) return false;
   const HitBox box = MakeHitBox(a.x - 8, a.y - 5, a.z, a.x + 8, a.y + 5, a.z);
@@ -118,7 +118,7 @@ bool Stomp(KKFrame& f) {
   return false;
 }
 
-void DepthOfTakeOff(KKFrame& f, double speed) {
+void DepthOfTakeOff(ActorFrame& f, double speed) {
   if (f.Held(kButtonUp)) {
     f.me.vy = -speed;
   } else if (f.Held(kButtonDown)) {
@@ -127,7 +127,7 @@ void DepthOfTakeOff(KKFrame& f, double speed) {
 }
 
 // While A and B stay held a jump keeps rising a little longer.
-void Boost(KKFrame& f) {
+void Boost(ActorFrame& f) {
   Actor& a = f.me;
   const int16_t jump = a.GetEffectiveJump();
   if (a.stateFrame >= 6 && a.stateFrame < jump + 7 && f.Held(kButtonA) && f.Held(kButtonB)) {
@@ -135,13 +135,13 @@ void Boost(KKFrame& f) {
   }
 }
 
-void FallAndLand(KKFrame& f) {
+void FallAndLand(ActorFrame& f) {
   f.me.vz = ApplyGravity(f.me.vz);
   BounceOffWall(f);
   if (f.landed) f.me.Land();
 }
 
-void Jump(KKFrame& f) {
+void Jump(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 1) {
     for (int16_t& flag : a.mayHit) flag = 0;
@@ -170,7 +170,7 @@ void Jump(KKFrame& f) {
   FallAndLand(f);
 }
 
-void Hop(KKFrame& f) {
+void Hop(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 0) {
     a.raisedBox = 1;
@@ -191,7 +191,7 @@ void Hop(KKFrame& f) {
   if (f.landed) a.Land();
 }
 
-void LeapJump(KKFrame& f) {
+void LeapJump(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 1) {
     a.raisedBox = 1;
@@ -205,14 +205,14 @@ void LeapJump(KKFrame& f) {
   FallAndLand(f);
 }
 
-void Fall(KKFrame& f) {
+void Fall(ActorFrame& f) {
   f.unsupported = false;
   FallAndLand(f);
 }
 
 }  // namespace
 
-bool RunKKMovementState(KKFrame& f) {
+bool RunKKMovementState(ActorFrame& f) {
   Actor& a = f.me;
   const int16_t s = a.actionState;
   switch (s) {

@@ -11,11 +11,11 @@ namespace {
 
 constexpr int16_t kRiseCount = 1800;
 
-void DropUnlessKept(KKFrame& f) {
+void DropUnlessKept(ActorFrame& f) {
   if (!f.Ability(124)) DropCarriedItem(f.match, f.me);
 }
 
-void PickUp(KKFrame& f) {
+void PickUp(ActorFrame& f) {
   Actor& a = f.me;
   Friction(a);
   if (a.stateFrame == 1) {
@@ -39,7 +39,7 @@ void PickUp(KKFrame& f) {
   a.ResetToStanding();
 }
 
-void LiftDowned(KKFrame& f) {
+void LiftDowned(ActorFrame& f) {
   Actor& a = f.me;
   Friction(a);
   if (a.stateFrame == 1) a.vy = 0;
@@ -56,7 +56,7 @@ void LiftDowned(KKFrame& f) {
   a.ResetToStanding();
 }
 
-void Flinch(KKFrame& f) {
+void Flinch(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame <= 16) {
     Friction(a);
@@ -68,7 +68,7 @@ void Flinch(KKFrame& f) {
   a.cpuPlanTimer = static_cast<int16_t>(RandomUpTo(10) * (3 - f.match.settings.difficulty));
 }
 
-void KnockedDown(KKFrame& f) {
+void KnockedDown(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 1) {
     a.vx = 0;
@@ -81,7 +81,7 @@ void KnockedDown(KKFrame& f) {
   }
 }
 
-void ReleaseIntoAirHit(KKFrame& f) {
+void ReleaseIntoAirHit(ActorFrame& f) {
   Actor& a = f.me;
   for (int16_t o : f.others) {
     if (a.heldPlayer != o) continue;
@@ -94,7 +94,7 @@ void ReleaseIntoAirHit(KKFrame& f) {
   }
 }
 
-void BlownAway(KKFrame& f, bool firstFrame) {
+void BlownAway(ActorFrame& f, bool firstFrame) {
   Actor& a = f.me;
   if (firstFrame) {
     a.raisedBox = 1;
@@ -130,7 +130,7 @@ bool AnyDirectionPressed(const Actor& a) {
   return a.PressedUp() || a.PressedDown() || a.PressedLeft() || a.PressedRight();
 }
 
-void Rise(KKFrame& f) {
+void Rise(ActorFrame& f) {
   Actor& a = f.me;
   const bool both = f.Held(kButtonA) && f.Held(kButtonB);
   const bool direction = f.Held(kButtonUp) || f.Held(kButtonDown) || f.Held(kButtonLeft) ||
@@ -149,7 +149,7 @@ void Rise(KKFrame& f) {
   a.invincibleTimer = static_cast<int16_t>(v * v * 5 + 3);
 }
 
-void Downed(KKFrame& f) {
+void Downed(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 1) a.raisedBox = 0;
   Friction(a);
@@ -173,7 +173,7 @@ void Downed(KKFrame& f) {
   f.unsupported = false;
 }
 
-void DownedHit(KKFrame& f) {
+void DownedHit(ActorFrame& f) {
   Actor& a = f.me;
   a.downCounter = static_cast<int16_t>(a.downCounter + 10);
   Friction(a);
@@ -184,7 +184,7 @@ void DownedHit(KKFrame& f) {
   f.unsupported = false;
 }
 
-void DroppedIn(KKFrame& f) {
+void DroppedIn(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 0) {
     a.raisedBox = 1;
@@ -205,7 +205,7 @@ void DroppedIn(KKFrame& f) {
   a.downCounter = 1200;
 }
 
-void ThrownBody(KKFrame& f, bool firstFrame) {
+void ThrownBody(ActorFrame& f, bool firstFrame) {
   Actor& a = f.me;
   if (firstFrame) {
     a.raisedBox = 1;
@@ -222,12 +222,12 @@ void ThrownBody(KKFrame& f, bool firstFrame) {
   f.match.score[f.player][0] -= 5;
 }
 
-void GetUp(KKFrame& f) {
+void GetUp(ActorFrame& f) {
   Friction(f.me);
   if (f.me.stateFrame >= 5) ReturnToStanding(f.me);
 }
 
-void Tumble(KKFrame& f, bool firstFrame) {
+void Tumble(ActorFrame& f, bool firstFrame) {
   Actor& a = f.me;
   if (firstFrame) {
     a.raisedBox = 1;
@@ -255,7 +255,7 @@ void Tumble(KKFrame& f, bool firstFrame) {
   }
 }
 
-void TumbleLand(KKFrame& f) {
+void TumbleLand(ActorFrame& f) {
   if (f.me.stateFrame <= 12) {
     Friction(f.me);
   } else {
@@ -263,7 +263,7 @@ void TumbleLand(KKFrame& f) {
   }
 }
 
-void KnockedOut(KKFrame& f) {
+void KnockedOut(ActorFrame& f) {
   Actor& a = f.me;
   a.vx = a.vy = a.vz = 0;
   a.z = 0;
@@ -276,7 +276,7 @@ void KnockedOut(KKFrame& f) {
 
 }  // namespace
 
-bool RunKKReactionState(KKFrame& f) {
+bool RunKKReactionState(ActorFrame& f) {
   Actor& a = f.me;
   const bool first = a.stateFrame == 0;
   switch (a.actionState) {

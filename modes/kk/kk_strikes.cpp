@@ -13,7 +13,7 @@ namespace {
 
 HitBox NearBox(const Actor& a) { return MakeHitBox(a.x - 8, a.y - 6, a.z, a.x + 8, a.y + 6, a.z); }
 
-bool LyingItemNear(const KKFrame& f) {
+bool LyingItemNear(const ActorFrame& f) {
   const HitBox near = NearBox(f.me);
   for (const Item& item : f.match.items) {
     if (item.state == ItemState::Lying && PointInBox(item.x, item.y, item.z, near)) return true;
@@ -21,7 +21,7 @@ bool LyingItemNear(const KKFrame& f) {
   return false;
 }
 
-bool DownedOpponentNear(const KKFrame& f) {
+bool DownedOpponentNear(const ActorFrame& f) {
   if (f.me.heldPlayer != kNoPlayer) return false;
   const HitBox near = NearBox(f.me);
   for (int16_t o : f.others) {
@@ -34,7 +34,7 @@ bool DownedOpponentNear(const KKFrame& f) {
 }
 
 // A knocked-down opponent inside the finishing reach; near is the reach's inner edge.
-bool KnockedDownInReach(const KKFrame& f, int16_t near) {
+bool KnockedDownInReach(const ActorFrame& f, int16_t near) {
   const Actor& a = f.me;
   const HitBox reach = a.facing == -1
                            ? MakeHitBox(a.x - 21, a.y - 5, a.z, a.x - near, a.y + 5, a.z + 23)
@@ -47,12 +47,12 @@ bool KnockedDownInReach(const KKFrame& f, int16_t near) {
   return false;
 }
 
-void SwingSound(KKFrame& f) {
+void SwingSound(ActorFrame& f) {
   if (f.me.stateFrame == 3) f.Sound(kSoundShot);
 }
 
 // Holding A after the strike starts the charge of the actor's charge ability.
-void GroundCharge(KKFrame& f) {
+void GroundCharge(ActorFrame& f) {
   if (f.EnterFirst({{f.Ability(10), 321}, {f.Ability(9) || f.Ability(103), 341},
                     {f.Ability(92), 376}, {f.Ability(90), 406}, {f.Ability(63), 344},
                     {f.Ability(113), 439}, {f.Ability(122), 461}})) {
@@ -60,7 +60,7 @@ void GroundCharge(KKFrame& f) {
   }
 }
 
-void GroundStrikeB(KKFrame& f) {
+void GroundStrikeB(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 1) {
     if (LyingItemNear(f)) {
@@ -105,7 +105,7 @@ void GroundStrikeB(KKFrame& f) {
   }
 }
 
-void AirStrikeB(KKFrame& f) {
+void AirStrikeB(ActorFrame& f) {
   Actor& a = f.me;
   const bool flying_kick = a.dashing != 0 && f.Ability(57);
   if (a.stateFrame == 1 &&
@@ -150,7 +150,7 @@ void AirStrikeB(KKFrame& f) {
   }
 }
 
-void GroundStrikeA(KKFrame& f) {
+void GroundStrikeA(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 1) {
     if (LyingItemNear(f)) {
@@ -193,7 +193,7 @@ void GroundStrikeA(KKFrame& f) {
   if (f.Held(kButtonA)) GroundCharge(f);
 }
 
-void AirStrikeA(KKFrame& f) {
+void AirStrikeA(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 1 &&
       !f.EnterFirst({{f.Ability(2), 305}, {f.Ability(64), 347}, {f.Ability(114), 453},
@@ -219,7 +219,7 @@ void AirStrikeA(KKFrame& f) {
   }
 }
 
-void TripleStrike(KKFrame& f) {
+void TripleStrike(ActorFrame& f) {
   Actor& a = f.me;
   Friction(a);
   if (a.stateFrame == 1) a.vy = 0;
@@ -232,7 +232,7 @@ void TripleStrike(KKFrame& f) {
 
 }  // namespace
 
-bool RunKKStrikeState(KKFrame& f) {
+bool RunKKStrikeState(ActorFrame& f) {
   switch (f.me.actionState) {
     case 201: case 203: case 385:
       f.me.stateFrame += 1;

@@ -1,5 +1,5 @@
 // The backend for tests: no window and no device. Its clock is virtual (1 microsecond
-// per poll), input is scripted per frame, and the mixer runs one game frame of output
+// per poll, and a busy wait skips ahead to a whole frame after the last present), input is scripted per frame, and the mixer runs one game frame of output
 // at every frame boundary.
 #include "platform/headless.h"
 
@@ -16,6 +16,11 @@ using namespace platform_internal;
 namespace {
 
 constexpr int64_t kStartClock = 1'000'000;
+// A pacer's busy wait polls thousands of times a frame; after this many polls without a
+// present the clock skips to one frame after the last present, so a steady run still
+// measures exactly 16,666 microseconds a frame without the cost of every single poll.
+constexpr int kPollsBeforeSkip = 64;
+constexpr int64_t kFrameMicroseconds = 16'666;
 constexpr int kOutputRate = Mixer::kDefaultRate;
 constexpr int kFramesPerGameFrame = kOutputRate / 60;
 
@@ -23,6 +28,8 @@ struct State {
   bool started = false;
   bool quit = false;
   int64_t clock = kStartClock;
+  int64_t lastPresentClock = kStartClock;
+  int pollsSincePresent = 0;
   long frame = 0;
   long presented = 0;
   int joypads = 0;
@@ -52,6 +59,8 @@ void Reset() {
   State& s = S();
   s.quit = false;
   s.clock = kStartClock;
+  s.lastPresentClock = kStartClock;
+  s.pollsSincePresent = 0;
   s.frame = 0;
   s.presented = 0;
   s.joypads = 0;
@@ -121,6 +130,8 @@ int StartPlatform() {
   if (s.started) return -1;
   s.started = true;
   s.clock = kStartClock;
+  s.lastPresentClock = kStartClock;
+  s.pollsSincePresent = 0;
   GetInput() = InputState{};
   GetInput().padCount = s.joypads;
   SeedRandom(s.seed ? *s.seed : SeedFromTime());
@@ -144,7 +155,12 @@ int EndPlatform() {
 
 int PumpMessages() {
   State& s = S();
-  ++s.clock;
+  const int64_t frameAfterPresent = s.lastPresentClock + kFrameMicroseconds;
+  if (++s.pollsSincePresent > kPollsBeforeSkip && s.clock < frameAfterPresent) {
+    s.clock = frameAfterPresent;
+  } else {
+    ++s.clock;
+  }
   return s.quit ? -1 : 0;
 }
 
@@ -167,6 +183,8 @@ int PresentFrame() {
   State& s = S();
   std::memcpy(s.shown, platform_internal::BackBuffer(), sizeof(s.shown));
   ++s.presented;
+  s.lastPresentClock = s.clock;
+  s.pollsSincePresent = 0;
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/actor.h"
+#include "core/bare_match.h"
 
 namespace {
 
@@ -121,6 +122,40 @@ TEST(AttackBoxTable, OfferSpendsTheAttackOnlyOnVictimsItLandedOn) {
   EXPECT_EQ(asked, (std::vector<int16_t>{1, 2})) << "a cleared flag must not be offered";
   EXPECT_EQ(attacker.mayHit[0], 0);
   EXPECT_EQ(attacker.mayHit[1], 1) << "a result of 0 leaves the flag set";
+}
+
+}  // namespace
+
+namespace {
+
+class AttackBoxItemsTest : public BareMatchTest {};
+
+TEST_F(AttackBoxItemsTest, OnlyRowsThatStrikeItemsKnockAFlyingItemDown) {
+  Item& item = match_->items[5];
+  item.state = ItemState::Thrown;
+  item.live = 1;
+  item.x = 110;
+  item.y = 80;
+  item.z = 10;
+  const AttackBox noItems{MakeHitBox(100, 75, 0, 120, 85, 20), false};
+  OfferToItems(*match_, 0, noItems);
+  EXPECT_EQ(item.live, 1) << "a row that says no strikes no item";
+  EXPECT_EQ(match_->soundRequest[kSoundDeflect], 0);
+
+  const AttackBox strikes{noItems.box, true};
+  OfferToItems(*match_, 0, strikes);
+  EXPECT_EQ(item.live, 0);
+  EXPECT_EQ(match_->soundRequest[kSoundDeflect], 1);
+  EXPECT_EQ(match_->score[0][4], 5);
+}
+
+TEST_F(AttackBoxItemsTest, ReachOfArmedRowsFollowsTheCarriedItem) {
+  Actor& a = match_->actors[0];
+  a.carriedItem = 6;
+  match_->items[6].size = 13;
+  EXPECT_EQ(CarriedItemSize(*match_, a), 13);
+  a.carriedItem = 42;
+  EXPECT_EQ(CarriedItemSize(*match_, a), 0) << "a stale index reaches nothing";
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // (hits, damage) on its four actors and eight items.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
 #include "core/event_abstract.h"
+#include "support/headless_fixture.h"
 
 class BareMatch : public EventAbstract {
  public:
@@ -33,4 +38,18 @@ class BareMatch : public EventAbstract {
   void Draw() override {}
   void DrawFastForwardNotice() override {}
   void UpdateSound() override {}
+};
+
+// A started headless platform and a fresh BareMatch for every test.
+class BareMatchTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    match_ = std::make_unique<BareMatch>();
+  }
+  void TearDown() override {
+    match_.reset();
+    HeadlessTest::TearDown();
+  }
+  std::unique_ptr<BareMatch> match_;
 };

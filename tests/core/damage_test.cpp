@@ -14,18 +14,9 @@ bool AlwaysFlinch(EventAbstract& match, int16_t player) {
 bool NeverReact(EventAbstract&, int16_t) { return false; }
 bool Holds447(int16_t s) { return s == 447; }
 
-class DamageTest : public HeadlessTest {
+class DamageTest : public BareMatchTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    match_ = std::make_unique<BareMatch>();
-  }
-  void TearDown() override {
-    match_.reset();
-    HeadlessTest::TearDown();
-  }
   Actor& p() { return match_->actors[0]; }
-  std::unique_ptr<BareMatch> match_;
 };
 
 TEST(DamageFormulas, PendingDamageIsReducedByDefenceAndRoundedUp) {

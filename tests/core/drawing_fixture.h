@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,22 +28,45 @@ inline uint32_t Rgb888Of(uint16_t c) {
          static_cast<uint32_t>((c & 31) << 3);
 }
 
+// The box (x1, y1)-(x2, y2) of a kept frame against `reference` drawn on a cleared
+// screen: "" when they agree, else the first pixel that differs.
+template <class Reference>
+std::string CompareRegion(const std::vector<uint16_t>& frame, int x1, int y1, int x2, int y2,
+                          Reference reference) {
+  if (frame.empty()) return "no such frame was presented";
+  ClearScreen();
+  reference();
+  const uint16_t* want = headless::BackBuffer();
+  for (int y = y1; y < y2; ++y) {
+    for (int x = x1; x < x2; ++x) {
+      const size_t i = static_cast<size_t>(y) * headless::kScreenWidth + x;
+      if (frame[i] != want[i]) return "differs at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    }
+  }
+  return "";
+}
+
 class DrawingTest : public HeadlessTest {
  protected:
   // A picture w x h filled with picture id's pattern; with holeFrom >= 0 the rows from
   // there down are magenta (transparent).
   int CodedPicture(int id, int w, int h, int holeFrom = -1) {
-    std::vector<uint32_t> rgb(static_cast<size_t>(w) * h);
-    for (int v = 0; v < h; ++v) {
-      for (int u = 0; u < w; ++u) {
-        rgb[static_cast<size_t>(v) * w + u] =
-            holeFrom >= 0 && v >= holeFrom ? 0xFF00FFu : Rgb888Of(CodedColour(id, u, v));
+    const std::string name = "coded_" + std::to_string(id) + "_" + std::to_string(w) + "x" +
+                             std::to_string(h) + "_" + std::to_string(holeFrom) + ".bmp";
+    // Each picture is written once per test program.
+    static std::map<std::string, std::string> written;
+    auto it = written.find(name);
+    if (it == written.end()) {
+      std::vector<uint32_t> rgb(static_cast<size_t>(w) * h);
+      for (int v = 0; v < h; ++v) {
+        for (int u = 0; u < w; ++u) {
+          rgb[static_cast<size_t>(v) * w + u] =
+              holeFrom >= 0 && v >= holeFrom ? 0xFF00FFu : Rgb888Of(CodedColour(id, u, v));
+        }
       }
+      it = written.emplace(name, WriteBmpFixture(name, w, h, rgb)).first;
     }
-    const std::string path = WriteBmpFixture("coded_" + std::to_string(id) + "_" +
-                                                 std::to_string(w) + "x" + std::to_string(h) + ".bmp",
-                                             w, h, rgb);
-    return LoadGraphicFile(path.c_str(), 0);
+    return LoadGraphicFile(it->second.c_str(), 0);
   }
 
   // An Actor at (x, y, z) with four coded faces (ids 1..4) and 120 coded body frames

@@ -19,11 +19,10 @@ bool BodyStates(int16_t s) { return s == 73 || s == 76; }
 int16_t ParryInto171(const Actor&) { return 171; }
 int16_t NoParry(const Actor&) { return -1; }
 
-class HitResolutionTest : public HeadlessTest {
+class HitResolutionTest : public BareMatchTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    match_ = std::make_unique<BareMatch>();
+    BareMatchTest::SetUp();
     // Attacker 0 at x 100 facing right, victim 1 at x 110 facing left.
     attacker().x = 100;
     victim().x = 110;
@@ -31,17 +30,12 @@ class HitResolutionTest : public HeadlessTest {
     attacker().actionState = 201;
     attacker().stateFrame = 5;
   }
-  void TearDown() override {
-    match_.reset();
-    HeadlessTest::TearDown();
-  }
   Actor& attacker() { return match_->actors[0]; }
   Actor& victim() { return match_->actors[1]; }
   HitBox BoxOnVictim() const { return MakeHitBox(105, 75, 6, 121, 85, 15); }
   int16_t Resolve(const HitRules& rules) { return ResolveBlow(*match_, rules, 0, 1, BoxOnVictim()); }
 
   HitRules rules_{kRows, BodyStates, true, false, false, ParryInto171};
-  std::unique_ptr<BareMatch> match_;
 };
 
 TEST_F(HitResolutionTest, NoContactOrAnUntouchableVictimLeavesTheAttackOpen) {

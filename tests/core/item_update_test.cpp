@@ -272,6 +272,71 @@ TEST_F(Items, PiercingAndGliding) {
   glide.ReleaseMatchResources();
 }
 
+TEST_F(Items, FallingStatesSetTheirLiftOnceThenFall) {
+  struct Case {
+    int16_t state;
+    int32_t tick;
+    double vzIn, vzOut;
+  };
+  const Case cases[] = {
+      {ItemState::Bounce1, 0, -1, 1.8}, {ItemState::Bounce2, 0, -1, 3.5}, {ItemState::Bounce3, 0, -1, 2},
+      {ItemState::Sinking, 0, -1, 0},   {ItemState::Bounce2, 3, 1, 1 - 0.32},
+      {ItemState::Sinking, 3, 0.5, 0.5 - 0.08}, {ItemState::Sinking, 3, 3, 2},
+  };
+  for (const Case& c : cases) {
+    StubMatch m;
+    Item& it = PutInFlight(m, c.state, 1, 200, 150, 60, 0, 1, 0);
+    it.live = 0;
+    it.tick = c.tick;
+    it.vy = 0.7;
+    it.vz = c.vzIn;
+    UpdateItems(m);
+    EXPECT_DOUBLE_EQ(it.vz, c.vzOut) << "state " << c.state << " tick " << c.tick;
+    EXPECT_EQ(it.vy, c.tick == 0 ? 0 : 0.7) << "state " << c.state << ": depth motion stops on the first frame";
+    EXPECT_EQ(it.tick, c.tick + 1) << "in the air";
+    m.ReleaseMatchResources();
+  }
+
+  Item& sinking = Throw(ItemState::Sinking, 1, 200, 150, 6, 0.3, 1, 0);
+  sinking.live = 0;
+  ASSERT_GT(UpdateUntil([&] { return sinking.state == ItemState::Lying; }), 0);
+  EXPECT_EQ(sinking.z, 0);
+  EXPECT_EQ(sinking.vx, 0);
+  EXPECT_EQ(match.soundRequest[17], 1) << "kind 1 lands with sound 17";
+}
+
+TEST_F(Items, ALiftedItemHoversWhileItsThrowerHoldsTheSkill) {
+  match.actors[0].actionState = 348;
+  Item& it = Throw(ItemState::Rising, 1, 200, 150, 58, 1.0, 1, 0);
+  it.vz = 4;
+  UpdateItems(match);
+  EXPECT_EQ(it.z, 62);
+  EXPECT_EQ(it.state, ItemState::Hovering) << "hovers from height 60";
+  EXPECT_EQ(it.tick, 0);
+  UpdateItems(match);
+  EXPECT_EQ(it.vz, 0) << "stops rising on its first hovering frame";
+  EXPECT_EQ(it.tick, 1);
+  const int16_t z = it.z;
+  match.actors[0].actionState = 349;
+  UpdateItems(match);
+  EXPECT_EQ(it.z, z);
+  EXPECT_EQ(it.state, ItemState::Hovering);
+  match.actors[0].actionState = ActionState::Stand;
+  UpdateItems(match);
+  EXPECT_EQ(it.state, ItemState::Bounce1) << "drops once the thrower lets go";
+  EXPECT_EQ(it.direction, -1);
+  EXPECT_DOUBLE_EQ(it.vx, -0.25);
+
+  // Let go on the very frame it reaches hovering height: it drops, reversed only once.
+  Item& late = Throw(ItemState::Rising, 1, 100, 150, 58, 1.0, 1, 0, 1);
+  late.vz = 4;
+  UpdateItems(match);
+  EXPECT_EQ(late.z, 62);
+  EXPECT_EQ(late.state, ItemState::Bounce1);
+  EXPECT_EQ(late.direction, -1);
+  EXPECT_DOUBLE_EQ(late.vx, -0.25);
+}
+
 TEST_F(Items, SteeredThrowTurnsInDepthTowardThePlayerAhead) {
   Item& it = Throw(ItemState::SteeredThrow, 1, 100, 140, 10, 0.5, 1, 0);
   UpdateItems(match);
@@ -290,6 +355,13 @@ TEST_F(Items, LeavingTheAreaRemovesIt) {
   EXPECT_EQ(it.x, 0);
   EXPECT_EQ(it.y, 0);
   EXPECT_EQ(it.tick, 0);
+
+  // A carried item is moved and area-checked like any other.
+  Item& carried = Throw(ItemState::Carried, 1, 295, 150, 10, 3.0, 1, 0, 1);
+  UpdateItems(match);
+  EXPECT_EQ(carried.x, 298) << "moved by its own velocity";
+  UpdateItems(match);
+  EXPECT_EQ(carried.state, ItemState::Absent) << "and gone once past the area";
 }
 
 TEST_F(Items, ContactWritesTheVictimsAccumulators) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "core/shot_update.h"
@@ -432,6 +433,75 @@ TEST_F(Shots, HomingTurnsOnlyTowardARealPlayer) {
   t.target = 2;  // below and ahead: the heading turns down
   for (int k = 0; k < 21; ++k) Update();
   EXPECT_DOUBLE_EQ(match.shots[0].angle, -0.0698) << "one turn at age 20";
+}
+
+TEST_F(Shots, DefaultTypesShapeTheirFlightByAge) {
+  // Far from everybody (depth 150) and high up, so nothing but the motion acts.
+  struct Case {
+    const char* what;
+    int16_t type, variant, direction;
+    double vx, vz, ax, az;
+    int updates;  // the last age stepped is updates - 1
+    double expectedVx, expectedVz;
+    int16_t expectedSize;
+  };
+  const double slowed = std::pow(0.97, 44);
+  const Case cases[] = {
+      {"20 slows through age 44", 20, 0, 1, 1, 0.5, 0, 0, 45, slowed, 0.5 * slowed, 3},
+      {"20 coasts until age 90", 20, 0, 1, 1, 0.5, 0, 0, 91, slowed, 0.5 * slowed, 3},
+      {"20 speeds up from age 91", 20, 0, 1, 1, 0.5, 0, 0, 92, slowed * 1.03, 0.5 * slowed * 1.03, 3},
+      {"22 brakes without adding", 22, 0, 1, 1, 1, 2, -0.5, 30, std::pow(0.96, 29), std::pow(0.96, 29), 3},
+      {"22 takes its parameters at age 50", 22, 0, 1, 1, 1, 2, -0.5, 52, 2, -0.5, 3},
+      {"23 drops at age 40, then adds", 23, 0, 1, 1, 0.3, 0.05, 0, 41, 1 + 41 * 0.05, -2.2, 2},
+      {"25 waits out its delay", 25, 0, -1, 0.7, 0, 5, 1.5, 6, 0.7, 0, 3},
+      {"25 rises after the delay", 25, 0, -1, 0.7, 0, 5, 1.5, 33, 0, 1.5, 3},
+      {"25 darts off at delay + 28", 25, 0, -1, 0.7, 0, 5, 1.5, 34, -3, 0, 3},
+      {"27 shrinks at age 18", 27, 0, 1, 0, 0, 0, 0, 19, 0, 0, 2},
+      {"27 keeps its size before", 27, 0, 1, 0, 0, 0, 0, 18, 0, 0, 3},
+      {"variant 1 lifts at age 0", 1, 1, 1, 0, 0, 0, 0, 1, 0, 1.5, 3},
+      {"variant 1 sinks first", 1, 1, 1, 0, 0, 0, 0, 21, 0, 1.5 - 4 * 0.75, 3},
+      {"variant 1 turns back up", 1, 1, 1, 0, 0, 0, 0, 26, 0, 1.5 - 3 * 0.75, 3},
+      {"variant 2 mirrors it", 1, 2, 1, 0, 0, 0, 0, 6, 0, -1.5 + 0.75, 3},
+      {"variant 3 is gentler", 1, 3, 1, 0, 0, 0, 0, 6, 0, 1 - 0.5, 3},
+      {"variant 0 only adds", 1, 0, 1, 0.5, 0, 0.1, 0, 10, 1.5, 0, 3},
+  };
+  for (const Case& c : cases) {
+    match.shots.clear();
+    Shot& s = Fire(c.type, 120, 150, 150, c.vx);
+    s.variant = c.variant;
+    s.direction = c.direction;
+    s.vz = c.vz;
+    s.ax = c.ax;
+    s.az = c.az;
+    for (int k = 0; k < c.updates; ++k) Update();
+    ASSERT_EQ(match.shots.size(), 1u) << c.what << ": the shot died";
+    const Shot& after = match.shots[0];
+    EXPECT_NEAR(after.vx, c.expectedVx, 1e-9) << c.what;
+    EXPECT_NEAR(after.vz, c.expectedVz, 1e-9) << c.what;
+    EXPECT_EQ(after.size, c.expectedSize) << c.what;
+  }
+}
+
+TEST_F(Shots, CirclingTypeTurnsEveryThirdFrameThenReverses) {
+  Shot& s = Fire(26, 200, 150, 150, 0);
+  s.direction = -1;
+  Update();
+  EXPECT_DOUBLE_EQ(match.shots[0].angle, -0.2094) << "turns at age 0";
+  EXPECT_DOUBLE_EQ(match.shots[0].vx, std::cos(-0.2094) * 1.2);
+  EXPECT_DOUBLE_EQ(match.shots[0].vz, std::sin(-0.2094) * 1.2);
+  for (int k = 1; k < 43; ++k) Update();
+  double angle = 0;
+  for (int turn = 0; turn < 14; ++turn) angle += 0.2094 * -1;  // ages 0, 3, ..., 39
+  EXPECT_DOUBLE_EQ(match.shots[0].angle, angle);
+  EXPECT_EQ(match.shots[0].vx, 0) << "halts at age 42";
+  EXPECT_EQ(match.shots[0].vz, 0);
+  for (int k = 43; k < 53; ++k) Update();
+  angle += std::numbers::pi;
+  const Shot& back = match.shots[0];
+  EXPECT_DOUBLE_EQ(back.angle, angle);
+  EXPECT_DOUBLE_EQ(back.ax, std::cos(angle) * 0.025);
+  EXPECT_DOUBLE_EQ(back.vx, std::cos(angle) * 0.4 + std::cos(angle) * 0.025) << "sets, then adds";
+  EXPECT_DOUBLE_EQ(back.vz, std::sin(angle) * 0.4 + std::sin(angle) * 0.025);
 }
 
 TEST_F(Shots, SparksAndBlasts) {

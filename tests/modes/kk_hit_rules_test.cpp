@@ -10,11 +10,10 @@
 
 namespace {
 
-class KKHitTest : public HeadlessTest {
+class KKHitTest : public BareMatchTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    match_ = std::make_unique<BareMatch>();
+    BareMatchTest::SetUp();
     Actor& a = attacker();
     a.x = 100;
     a.attackA = 5;
@@ -39,10 +38,6 @@ class KKHitTest : public HeadlessTest {
     victim().facing = -1;
     victim().name = u"あい";
   }
-  void TearDown() override {
-    match_.reset();
-    HeadlessTest::TearDown();
-  }
   Actor& attacker() { return match_->actors[0]; }
   Actor& victim() { return match_->actors[1]; }
   int16_t Hit(int16_t state) {
@@ -54,7 +49,6 @@ class KKHitTest : public HeadlessTest {
     return ResolveBlow(*match_, KKHitRules(), 0, 1, MakeHitBox(90, 70, 0, 130, 90, 40));
   }
   void Settle(int16_t p) { ApplyBlowDamage(*match_, p, KKDamageRules()); }
-  std::unique_ptr<BareMatch> match_;
 };
 
 struct PowerCase {

@@ -176,6 +176,72 @@ TEST_F(CharacterSelectTest, ShownMemberItemAndRanks) {
   EXPECT_EQ(screen.actors[0].name, GetCharacterName(0));
 }
 
+TEST_F(CharacterSelectTest, PanelsStandInTheirPlaces) {
+  struct Case {
+    int16_t mode, pairing, pairingTW;
+    bool tags;
+    int16_t sides[4];
+  };
+  // The ceiling-break race shows its own pairing; 13 shows no tags at all.
+  const Case cases[] = {{kModeFighting, 7, 13, true, {0, 0, 1, 2}},
+                        {kModeCeilingBreak, 13, 4, true, {1, 0, 1, 1}},
+                        {kModeRace, 13, 4, false, {}}};
+  for (const Case& c : cases) {
+    GameSettings settings = Players(1, 2, 1, 2);
+    LoadFixtureFont(settings.fontGlyphs);
+    settings.tagPairing = c.pairing;
+    settings.tagPairingTW = c.pairingTW;
+    SeriesState series = TeamSeries();
+    series.score[1][2][3] = 25;
+    series.score[2][0][0] = -3;
+    series.matchNumber = 12;
+    series.matchCount = 99;
+    CharacterSelectScreen screen(sounds_);
+    screen.SetUp(c.mode, settings, series);
+    ReleaseGraphic(screen.background, 0);
+    screen.background = 0;  // the texts alone; the characters are hidden after the set-up
+    screen.cursor[1] = 1;
+    screen.cursor[2] = 4;
+    screen.decided[0] = 1;
+    ClearScreen();
+    screen.Draw();
+    std::vector<ShownText> texts = {{u"１２", 264, 32}, {u"９９", 288, 32}};
+    const int panelX[4] = {80, 80, 192, 192};
+    const int panelY[4] = {56, 136, 56, 136};
+    const char16_t* labels[4] = {u"１Ｐ", u"ＣＰＵ", u"３Ｐ", u"ＣＰＵ"};
+    const char16_t* sides[3] = {u"１", u"２", u"３"};
+    for (int p = 0; p < 4; ++p) {
+      const int x = panelX[p], y = panelY[p], slot = screen.cursor[p];
+      texts.push_back({labels[p], x, y});
+      if (c.tags) {
+        texts.push_back({u"たっぐ", x + 32, y});
+        texts.push_back({sides[c.sides[p]], x + 56, y});
+      }
+      texts.push_back({GetTeamName(series.team[p]), x, y + 16});
+      texts.push_back({GetCharacterName(static_cast<uint32_t>(series.lineup[p][slot])), x + 8, y + 32});
+      // The gauges of these members have three digits, right-aligned on x + 56.
+      std::u16string gauge;
+      for (int v = series.gauge[p][slot]; v > 0; v /= 10) gauge.insert(0, 1, static_cast<char16_t>(u'０' + v % 10));
+      ASSERT_EQ(gauge.size(), 3u) << "player " << p + 1;
+      texts.push_back({gauge, x + 40, y + 40});
+      if (slot == 0) texts.push_back({u"ＣＡＰ", x + 68, y + 56});
+      if (slot == 1) texts.push_back({u"ＳＵＢ", x + 68, y + 56});
+    }
+    texts.push_back({u"けってい！", 80, 112});
+    const ShownText totals[4] = {{u"０", 80, 232}, {u"２５００", 136, 232}, {u"ー３００", 216, 232},
+                                 {u"０", 320, 232}};
+    const char16_t* ranks[4] = {u"２", u"１", u"４", u"２"};
+    for (int p = 0; p < 4; ++p) {
+      texts.push_back(totals[p]);
+      texts.push_back({ranks[p], 64 + 80 * p, 240});
+      texts.push_back({u"とう", 72 + 80 * p, 240});
+    }
+    for (const ShownText& t : texts) EXPECT_TRUE(TextShown(t)) << "mode " << c.mode;
+    EXPECT_EQ(font_fixture::LitPixels(headless::BackBuffer()), LitPixelsOf(texts))
+        << "mode " << c.mode << ": nothing else drawn, nothing overlapping";
+  }
+}
+
 TEST_F(CharacterSelectTest, NoPictureIsLeftBehind) {
   headless::SetJoypadCount(1);
   RestartPlatform();
@@ -201,8 +267,13 @@ TEST_F(CharacterSelectTest, MusicUnlessTheModeHasNone) {
     SceneContext context = LoadedContext();
     context.settings.musicChoice[kModeDanmaku] = choice;
     context.series = TeamSeries();
-    ScriptKeysFromNow({}, 20);
+    ScriptKeysFromNow({{4, kKeyboardRight}}, 20);
     RunCharacterSelectScene(context, kModeDanmaku);
+    int cursorStarts = 0;
+    for (const auto& call : headless::SoundLog()) {
+      cursorStarts += call.op == "start" && call.handle == context.systemSounds[0].handle;
+    }
+    EXPECT_EQ(cursorStarts, 1) << "the menu sounds play with or without music, choice " << choice;
     int musicLoads = 0;
     long firstMusicStart = 0;
     for (const auto& call : headless::SoundLog()) {
@@ -219,6 +290,8 @@ TEST_F(CharacterSelectTest, MusicUnlessTheModeHasNone) {
       EXPECT_EQ(firstMusicStart, headless::SoundLog().front().frame + 12)
           << "the music starts once the frame counter exceeds 10: the twelfth frame";
     }
+    TearDown();  // the closed window stays closed: a fresh platform for the next case
+    SetUp();
   }
 }
 

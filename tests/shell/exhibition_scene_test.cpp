@@ -168,6 +168,90 @@ TEST_F(ExhibitionTest, RuleStatesAndTheirKeys) {
   EXPECT_EQ(screen.spellCards, 0);
 }
 
+TEST_F(ExhibitionTest, RuleValuesWrapInTheirRanges) {
+  enum Value { kMode, kTime, kMusic, kInvincibility, kSpellCards, kFallOut };
+  struct Case {
+    int16_t state, row;
+    Value value;
+    int16_t from;
+    int button;
+    int16_t to;
+  };
+  const Case cases[] = {
+      {kExhibitionPlayersMode, 1, kMode, 3, kButtonRight, 0},
+      {kExhibitionPlayersMode, 1, kMode, 0, kButtonLeft, 3},
+      {kExhibitionPlayersMode, 1, kMode, 1, kButtonRight, 2},
+      {kExhibitionRules, 1, kTime, 9, kButtonRight, 0},
+      {kExhibitionRules, 1, kTime, 0, kButtonLeft, 9},
+      {kExhibitionRules, 1, kTime, 4, kButtonLeft, 3},
+      {kExhibitionRules, 3, kMusic, 7, kButtonRight, 0},
+      {kExhibitionRules, 3, kMusic, 0, kButtonLeft, 7},
+      {kExhibitionRules, 3, kMusic, 5, kButtonRight, 6},
+      {kExhibitionOptions, 0, kInvincibility, 2, kButtonRight, 0},
+      {kExhibitionOptions, 0, kInvincibility, 0, kButtonLeft, 2},
+      {kExhibitionOptions, 1, kSpellCards, 1, kButtonLeft, 0},
+      {kExhibitionOptions, 2, kFallOut, 1, kButtonRight, 0},
+      {kExhibitionOptions, 2, kFallOut, 0, kButtonLeft, 1},
+  };
+  for (const Case& c : cases) {
+    ExhibitionScreen screen(GameSettings(), sounds_);
+    screen.state = c.state;
+    screen.playersModeRow = screen.rulesRow = screen.optionsRow = c.row;
+    screen.mode = c.value == kMode ? c.from : static_cast<int16_t>(kModeFighting);
+    int16_t* values[] = {&screen.mode, &screen.time[kModeFighting], &screen.music[kModeFighting],
+                         &screen.invincibility, &screen.spellCards, &screen.fallOut};
+    *values[c.value] = c.from;
+    screen.HandleRuleInput(Pressing({c.button}));
+    EXPECT_EQ(*values[c.value], c.to)
+        << "state " << c.state << " row " << c.row << " from " << c.from << " button " << c.button;
+    EXPECT_EQ(screen.sounds[kSoundCursor].request, 1) << "every change plays the cursor sound";
+    EXPECT_EQ(screen.state, c.state);
+  }
+}
+
+TEST_F(ExhibitionTest, ConfirmingEachStateAndStartFromAnyOfThem) {
+  struct Case {
+    int16_t state;
+    int button;
+    int16_t next;
+  };
+  const Case cases[] = {
+      {kExhibitionPlayersMode, kButtonA, kExhibitionRules},
+      {kExhibitionRules, kButtonA, kExhibitionOptions},
+      {kExhibitionOptions, kButtonA, kExhibitionConfirm},
+      {kExhibitionConfirm, kButtonA, kExhibitionTeamEdit},
+      {kExhibitionPlayersMode, kButtonStart, kExhibitionTeamEdit},
+      {kExhibitionRules, kButtonStart, kExhibitionTeamEdit},
+      {kExhibitionOptions, kButtonStart, kExhibitionTeamEdit},
+      {kExhibitionConfirm, kButtonStart, kExhibitionTeamEdit},
+  };
+  for (const Case& c : cases) {
+    ExhibitionScreen screen(GameSettings(), sounds_);
+    screen.state = c.state;
+    screen.rulesRow = 3;
+    screen.optionsRow = 1;
+    screen.teamEdit.step = kEditConfirm;  // leftovers of an earlier visit
+    screen.teamEdit.team[0] = 4;
+    screen.HandleRuleInput(Pressing({c.button}));
+    if (screen.stepDone != 0) {  // as the update does after the input
+      screen.stepDone = 0;
+      screen.state = kExhibitionTeamEdit;
+    }
+    EXPECT_EQ(screen.state, c.next) << "state " << c.state << " button " << c.button;
+    EXPECT_EQ(screen.sounds[kSoundDecide].request, 1) << "state " << c.state << " button " << c.button;
+    if (c.next == kExhibitionRules) {
+      EXPECT_EQ(screen.rulesRow, 0) << "the rules start at the top";
+    }
+    if (c.next == kExhibitionOptions) {
+      EXPECT_EQ(screen.optionsRow, 0) << "the options start at the top";
+    }
+    if (c.next == kExhibitionTeamEdit) {
+      EXPECT_EQ(screen.teamEdit.step, kEditQuestion) << "team editing starts afresh";
+      EXPECT_EQ(screen.teamEdit.team[0], kNoTeam);
+    }
+  }
+}
+
 TEST_F(ExhibitionTest, StartGoesStraightToTeamEditing) {
   WithJoypads(1);
   ExhibitionScreen screen(GameSettings(), sounds_);
@@ -182,6 +266,66 @@ TEST_F(ExhibitionTest, StartGoesStraightToTeamEditing) {
   EXPECT_EQ(screen.teamEdit.step, kEditQuestion);
   EXPECT_EQ(screen.sounds[kSoundDecide].request, 1);
   EXPECT_EQ(screen.mode, kModeCeilingBreak);
+}
+
+TEST_F(ExhibitionTest, RuleTextsStandInTheirPlaces) {
+  struct Case {
+    int16_t state, row, players, mode, matches, time, music, pairing, invincibility, spellCards,
+        fallOut;
+    std::vector<ShownText> texts;  // beside the music labels and the fixed rows
+  };
+  const Case cases[] = {
+      {kExhibitionRules, 2, 2, kModeFighting, 12, 3, 6, 9, 2, 0, 1,
+       {{u"→", 72, 120}, {u"→", 184, 48}, {u"かちぬきかくとう", 160, 64}, {u"１２", 160, 88},
+        {u"３", 160, 104}, {u"：００", 168, 104}, {u"→", 184, 144}, {u"３", 160, 120},
+        {u"たっぐ", 168, 120}, {u"１４　ＶＳ　２　ＶＳ　３", 200, 120}, {u"→", 256, 168},
+        {u"→", 160, 184}, {u"てんらくし", 80, 200}, {u"する　　　　しない", 216, 200},
+        {u"→", 256, 200}}},
+      // No time limit, no tags, all CPU; the fall-out row belongs to the fighting mode.
+      {kExhibitionPlayersMode, 1, kAllCpu, kModeRace, 3, 0, 0, 13, 0, 1, 0,
+       {{u"→", 72, 64}, {u"→", 256, 48}, {u"くろすかんとりー", 160, 64}, {u"３", 168, 88},
+        {u"なし", 160, 104}, {u"→", 160, 136}, {u"たっぐなし", 160, 120}, {u"→", 160, 168},
+        {u"→", 208, 184}}},
+      // The ceiling-break race shows its own pairing.
+      {kExhibitionConfirm, 0, 1, kModeCeilingBreak, 99, 9, 7, 0, 1, 2, 0,
+       {{u"→", 72, 240}, {u"→", 160, 48}, {u"てんがいわりきょうそう", 160, 64}, {u"９９", 160, 88},
+        {u"９", 160, 104}, {u"：００", 168, 104}, {u"→", 216, 144}, {u"２", 160, 120},
+        {u"たっぐ", 168, 120}, {u"１２　ＶＳ　３４", 200, 120}, {u"→", 208, 168},
+        {u"→", 256, 184}}},
+  };
+  for (const Case& c : cases) {
+    GameSettings settings;
+    LoadFixtureFont(settings.fontGlyphs);
+    settings.tagPairing = c.mode == kModeCeilingBreak ? 5 : c.pairing;
+    settings.tagPairingTW = c.mode == kModeCeilingBreak ? c.pairing : 7;
+    ExhibitionScreen screen(settings, sounds_);
+    ReleaseGraphic(screen.background, 0);
+    screen.background = 0;  // the texts alone on a black screen
+    screen.state = c.state;
+    (c.state == kExhibitionPlayersMode ? screen.playersModeRow
+     : c.state == kExhibitionRules     ? screen.rulesRow
+                                       : screen.optionsRow) = c.row;
+    screen.players = c.players;
+    screen.mode = c.mode;
+    screen.matches[c.mode] = c.matches;
+    screen.time[c.mode] = c.time;
+    screen.music[c.mode] = c.music;
+    screen.invincibility = c.invincibility;
+    screen.spellCards = c.spellCards;
+    screen.fallOut = c.fallOut;
+    ClearScreen();
+    screen.Draw();
+    std::vector<ShownText> texts = {
+        {u"１", 168, 136}, {u"２", 192, 136}, {u"３", 216, 136}, {u"４", 240, 136},
+        {u"５", 264, 136}, {u"９", 168, 144}, {u"なし", 192, 144}, {u"？", 224, 144},
+        {u"たっぐほうしき", 80, 120},
+        {u"むてきじかん", 80, 168}, {u"なし　　　　ふつう　　　ながい", 168, 168},
+        {u"すぺるかーど", 80, 184}, {u"なし　　　　ふつう　　　おおい", 168, 184}};
+    texts.insert(texts.end(), c.texts.begin(), c.texts.end());
+    for (const ShownText& t : texts) EXPECT_TRUE(TextShown(t)) << "mode " << c.mode;
+    EXPECT_EQ(font_fixture::LitPixels(headless::BackBuffer()), LitPixelsOf(texts))
+        << "mode " << c.mode << ": nothing else drawn, nothing overlapping";
+  }
 }
 
 TEST_F(ExhibitionTest, LineupItemsAndGauges) {
@@ -234,6 +378,17 @@ TEST_F(ExhibitionTest, FinishWritesPlayersRulesAndLineups) {
 }
 
 class ExhibitionRunnerTest : public HeadlessTest {};
+
+TEST_F(ExhibitionRunnerTest, SoundsPlayOnTheFrameOfTheirKey) {
+  SceneContext context = LoadedContext();
+  const long start = headless::FrameNumber();
+  // Players right (cursor), A (decide), B back (silent), then Escape.
+  ScriptKeysFromNow({{3, kKeyboardRight}, {5, kKeyboardZ}, {7, kKeyboardX}, {9, kScanEscape}}, 100);
+  ASSERT_EQ(RunExhibitionScene(context), 1);
+  const std::vector<std::pair<long, int>> expected = {{3, context.systemSounds[0].handle},
+                                                      {5, context.systemSounds[1].handle}};
+  EXPECT_EQ(SoundStartsSince(start), expected);
+}
 
 TEST_F(ExhibitionRunnerTest, EscapeInAnyStateReturnsToTheTitle) {
   // Escape after 0, 1, 2 and 3 confirmations with A.

@@ -2,14 +2,22 @@
 // runners, and a context whose font and menu sounds are loaded from the asset set.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/actor.h"
+#include "core/font.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/records.h"
+#include "support/headless_fixture.h"
+#include "tests/shell/font_fixture.h"
 
 namespace menu_test {
 
@@ -88,6 +96,93 @@ inline std::vector<std::pair<long, int>> Taps(std::initializer_list<int> keys) {
     frame += 2;
   }
   return taps;
+}
+
+// The sounds started since ScriptKeysFromNow was called, as (frame counted as there,
+// handle).
+inline std::vector<std::pair<long, int>> SoundStartsSince(long scriptStart) {
+  std::vector<std::pair<long, int>> starts;
+  for (const auto& call : headless::SoundLog()) {
+    if (call.op == "start" && call.frame > scriptStart) {
+      starts.push_back({call.frame - scriptStart, call.handle});
+    }
+  }
+  return starts;
+}
+
+// ---- what a screen drew -------------------------------------------------------------
+
+// The font fixture (every glyph a solid cell of its own colour) in these handles, so
+// that a test can read back which glyph went where.
+inline void LoadFixtureFont(int32_t glyphs[kFontGlyphCount]) {
+  LoadGraphicTiles(font_fixture::WriteFontSheet("images/fixture_font.bmp").c_str(),
+                   kFontGlyphCount, 10, 12, 8, 8, glyphs, 0);
+}
+
+// A text as a screen should show it: its first character's cell at (x, y). Numbers are
+// written as the full-width digits they show, from their leftmost cell.
+struct ShownText {
+  std::u16string text;
+  int x, y;
+};
+
+// Every character of the text stands in its own cell, drawn with the fixture font
+// (characters without a glyph, such as the full-width space, are passed over).
+inline ::testing::AssertionResult TextShown(const ShownText& t,
+                                            const uint16_t* screen = headless::BackBuffer()) {
+  for (size_t i = 0; i < t.text.size(); ++i) {
+    const int expected = LookUpGlyph(t.text[i]).glyph;
+    if (expected < 0) continue;
+    const int x = t.x + 8 * static_cast<int>(i);
+    const int seen = font_fixture::GlyphAt(screen, x, t.y);
+    if (seen != expected) {
+      std::string utf8;
+      for (char16_t c : t.text) {
+        if (c < 0x80) {
+          utf8 += static_cast<char>(c);
+        } else {
+          utf8 += static_cast<char>(0xE0 | (c >> 12));
+          utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+          utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+      }
+      return ::testing::AssertionFailure()
+             << "\"" << utf8 << "\" at (" << t.x << ", " << t.y << "): character " << i
+             << " at (" << x << ", " << t.y << ") expected glyph " << expected << ", saw "
+             << (seen == font_fixture::kEmpty ? "nothing" : seen == font_fixture::kMixed
+                                                               ? "a mixed cell"
+                                                               : std::to_string(seen));
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The lit pixels the texts make on a black screen, voicing marks included: with it a
+// test sees that nothing else was drawn and nothing overlaps.
+inline int LitPixelsOf(const std::vector<ShownText>& texts) {
+  int cells = 0;
+  for (const ShownText& t : texts) {
+    for (char16_t c : t.text) {
+      const FontGlyph g = LookUpGlyph(c);
+      cells += (g.glyph >= 0) + (g.glyph >= 0 && g.mark != 0);
+    }
+  }
+  return 64 * cells;
+}
+
+// The pixels of the screen as drawn so far that differ from the given colour.
+inline int PixelsOtherThan(int colour, const uint16_t* screen = headless::BackBuffer()) {
+  int n = 0;
+  for (int i = 0; i < headless::kScreenWidth * headless::kScreenHeight; ++i) {
+    n += screen[i] != colour;
+  }
+  return n;
+}
+
+// A w x h picture of one colour (0xRRGGBB), to see where a screen puts its cells.
+inline int SolidPicture(const std::string& name, int w, int h, uint32_t rgb) {
+  const std::vector<uint32_t> pixels(static_cast<size_t>(w * h), rgb);
+  return LoadGraphicFile(WriteBmpFixture("images/" + name + ".bmp", w, h, pixels).c_str(), 0);
 }
 
 }  // namespace menu_test

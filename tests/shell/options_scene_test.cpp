@@ -138,6 +138,44 @@ TEST_F(OptionsScreenTest, PadBitLabels) {
   for (const auto& [mask, text] : cases) EXPECT_EQ(FormatPadBit(mask), text) << "mask " << mask;
 }
 
+TEST_F(OptionsScreenTest, MenuTextsStandInTheirPlaces) {
+  struct Case {
+    int16_t difficulty, cpuDialogue, showShadows, showDamage, windowScale, row;
+    std::vector<ShownText> values;  // beside the title, the captions and the arrow
+  };
+  const Case cases[] = {
+      {3, 0, 1, 0, 3, kRowShadows,
+       {{u"４　べりーはーど", 184, 48}, {u"なし", 184, 72}, {u"する", 184, 96},
+        {u"しない", 184, 120}, {u"３", 184, 144}, {u"ばい", 200, 144}, {u"→", 72, 96}}},
+      // A difficulty from a foreign file shows nothing until it is changed.
+      {9, 1, 0, 1, 1, kRowFinish,
+       {{u"あり", 184, 72}, {u"しない", 184, 96}, {u"する", 184, 120}, {u"１", 184, 144},
+        {u"ばい", 200, 144}, {u"→", 72, 200}}},
+  };
+  for (const Case& c : cases) {
+    OptionsScreen screen(sounds_);
+    GameSettings settings;
+    LoadFixtureFont(settings.fontGlyphs);
+    settings.difficulty = c.difficulty;
+    settings.cpuDialogue = c.cpuDialogue;
+    settings.showShadows = c.showShadows;
+    settings.showDamage = c.showDamage;
+    settings.windowScale = c.windowScale;
+    screen.LoadSettings(settings);
+    screen.row = c.row;
+    ClearScreen();
+    screen.Draw();
+    std::vector<ShownText> texts = {
+        {u"おぷしょん", 148, 24},      {u"なんいど", 80, 48},         {u"ＣＰＵせりふ", 80, 72},
+        {u"かげのひょうじ", 80, 96},   {u"だめーじひょうじ", 80, 120}, {u"うぃんどうさいず", 80, 144},
+        {u"きーこんふぃぐ", 80, 168}, {u"おわり", 80, 200}};
+    texts.insert(texts.end(), c.values.begin(), c.values.end());
+    for (const ShownText& t : texts) EXPECT_TRUE(TextShown(t)) << "difficulty " << c.difficulty;
+    EXPECT_EQ(PixelsOtherThan(MakeColor(48, 80, 128)), LitPixelsOf(texts))
+        << "nothing but these texts on the plain background, difficulty " << c.difficulty;
+  }
+}
+
 class KeyConfigTest : public HeadlessTest {
  protected:
   void WithJoypads(int count) {
@@ -243,6 +281,60 @@ TEST_F(KeyConfigTest, TwoJoypadsOpenTwoPanels) {
   EXPECT_EQ(screen.editedMaps[0].buttonBits[kKeyA], 0x10);
 }
 
+TEST_F(KeyConfigTest, PanelsStandInTheirPlaces) {
+  WithJoypads(2);
+  OptionsScreen screen(sounds_);
+  GameSettings settings;
+  LoadFixtureFont(settings.fontGlyphs);
+  settings.keyMaps[0].buttonBits[kKeyStart] = 0x8000;
+  settings.keyMaps[0].buttonBits[kKeySelect] = 0x1000;
+  settings.keyMaps[1].buttonBits[kKeyA] = 0x4;  // a direction bit has no label
+  settings.keyMaps[1].buttonBits[kKeyB] = 0x2000;
+  screen.LoadSettings(settings);
+  screen.keyConfig = 1;
+  screen.keyRow[0] = kKeyStart;
+  screen.keyRow[1] = kKeyRowConfirm;
+  ClearScreen();
+  screen.Draw();
+  // The voicing mark of each "ぼ" covers the cell above it, so that one is passed over.
+  std::vector<ShownText> texts = {{u"きーこんふぃぐ", 128, 32},
+                                  {u"げーむぱっど　せつぞくすう　", 55, 230},
+                                  {u"２", 167, 230},
+                                  // player 1 at (80, 90): on the start row
+                                  {u"→", 70, 110},
+                                  {u"１", 120, 90},
+                                  {u"２", 120, 100},
+                                  {u"１２", 120, 110},
+                                  {u"９", 120, 120},
+                                  // player 2 at (80, 160): on "けってい"
+                                  {u"→", 70, 200},
+                                  {u"１０", 120, 170},
+                                  // players 3 and 4 without a joypad: done from the start
+                                  {u"ＯＫ", 200, 130},
+                                  {u"ＯＫ", 200, 200}};
+  const int panelX[4] = {80, 80, 220, 220};
+  const int panelY[4] = {90, 160, 90, 160};
+  const char16_t* labels[4] = {u"１Ｐ", u"２Ｐ", u"３Ｐ", u"４Ｐ"};
+  for (int p = 0; p < 4; ++p) {
+    const int x = panelX[p], y = panelY[p];
+    texts.push_back({labels[p], x - 8, y - 15});
+    texts.push_back({u"Ａ", x, y});
+    texts.push_back({u"たん", x + 16, y});
+    texts.push_back({u"Ｂぼたん", x, y + 10});
+    texts.push_back({u"すたーと", x, y + 20});
+    texts.push_back({u"せれくと", x, y + 30});
+    texts.push_back({u"けってい", x, y + 40});
+  }
+  for (const ShownText& t : texts) EXPECT_TRUE(TextShown(t));
+  int plain = 0;
+  for (int j = 0; j < 8; ++j) {
+    for (int i = 0; i < 16; ++i) {
+      plain += font_fixture::Pixel(headless::BackBuffer(), 120 + i, 160 + j) == MakeColor(48, 80, 128);
+    }
+  }
+  EXPECT_EQ(plain, 128) << "player 2's A, a direction bit, shows no label";
+}
+
 class OptionsRunnerTest : public HeadlessTest {};
 
 TEST_F(OptionsRunnerTest, BOnFinishDiscardsAndEscapeKeeps) {
@@ -267,17 +359,32 @@ TEST_F(OptionsRunnerTest, BOnFinishDiscardsAndEscapeKeeps) {
   }
 }
 
-TEST_F(OptionsRunnerTest, Screenshots) {
+TEST_F(OptionsRunnerTest, SoundsPlayOnTheFrameOfTheirKey) {
+  SceneContext context = LoadedContext();
+  const long start = headless::FrameNumber();
+  ScriptKeysFromNow({{3, kKeyboardRight}, {6, kKeyboardUp}, {9, kKeyboardZ}}, 100);
+  ASSERT_EQ(RunOptionsScene(context), kOptionsKeep);
+  const std::vector<std::pair<long, int>> expected = {{3, context.systemSounds[0].handle},
+                                                      {6, context.systemSounds[0].handle},
+                                                      {9, context.systemSounds[1].handle}};
+  EXPECT_EQ(SoundStartsSince(start), expected)
+      << "cursor sound for the change and the move, decide for A";
+}
+
+TEST_F(OptionsRunnerTest, MenuScreenshot) {
   SceneContext context = LoadedContext();
   context.settings.difficulty = 3;
   ScriptKeysFromNow(Taps({kKeyboardDown, kKeyboardDown, kKeyboardDown, kKeyboardDown}), 12);
   RunOptionsScene(context);
   SaveTestScreenshot("options_menu");
+}
 
+// A test of its own: a closed window stays closed until the next test's reset.
+TEST_F(OptionsRunnerTest, KeyConfigScreenshot) {
   headless::SetJoypadCount(2);
   RestartPlatform();
-  context = LoadedContext();
-  ScriptKeysFromNow(Taps({kKeyboardUp, kKeyboardUp, kKeyboardZ}), 10);
+  SceneContext context = LoadedContext();
+  ScriptKeysFromNow(Taps({kKeyboardUp, kKeyboardUp, kKeyboardZ, kKeyboardDown}), 12);
   RunOptionsScene(context);
   SaveTestScreenshot("options_key_config");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/roster.h"
 #include "shell/menu_common.h"
 #include "support/headless_fixture.h"
 #include "tests/shell/menu_test_support.h"
@@ -46,6 +47,34 @@ TEST_F(ResultsSceneTest, EqualTotalsShareTheBetterRank) {
           << c.totals[2] << ", " << c.totals[3];
     }
   }
+}
+
+TEST_F(ResultsSceneTest, RanksTeamsAndScoresStandInTheirPlaces) {
+  const int32_t totals[4] = {30, 30, -20, 7};
+  SeriesState series = WithTotals(totals);
+  series.team[2] = 12;  // a player team
+  GameSettings settings;
+  LoadFixtureFont(settings.fontGlyphs);
+  ResultsScreen screen;
+  screen.SetUp(settings, series);
+  ClearScreen();
+  screen.Draw();
+  std::vector<ShownText> texts = {{u"やっつけ　けっかはっぴょう", 104, 40}};
+  const char16_t* ranks[4] = {u"１", u"１", u"４", u"３"};
+  // Totals x 100, right-aligned on x 200; a negative one with its minus sign in front.
+  const ShownText scores[4] = {{u"３０００", 176, 80}, {u"３０００", 176, 120},
+                               {u"ー２０００", 168, 160}, {u"７００", 184, 200}};
+  for (int p = 0; p < 4; ++p) {
+    const int y = 64 + 40 * p;
+    texts.push_back({ranks[p], 112, y});
+    texts.push_back({u"とう", 120, y});
+    texts.push_back({GetTeamName(series.team[p]), 144, y});
+    texts.push_back({u"ＳＣＯＲＥ", 152, y + 8});
+    texts.push_back(scores[p]);
+  }
+  for (const ShownText& t : texts) EXPECT_TRUE(TextShown(t));
+  EXPECT_EQ(PixelsOtherThan(MakeColor(48, 80, 128)), LitPixelsOf(texts))
+      << "nothing but these texts on the plain background";
 }
 
 TEST_F(ResultsSceneTest, AHeldWhenOpenedMustBeReleasedFirst) {

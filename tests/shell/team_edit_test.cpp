@@ -253,6 +253,124 @@ TEST_F(TeamEditTest, OnlyTheCurrentPlayerPicksUnlessTheTurnIsACpus) {
   EXPECT_EQ(edit.lineup[2][0], 2);
 }
 
+class TeamEditDrawTest : public TeamEditTest {
+ protected:
+  void SetUp() override {
+    TeamEditTest::SetUp();
+    LoadFixtureFont(glyphs_);
+    GivePictures(edit_);
+  }
+  // Plain cells in place of the system picture's: a green cursor, badges in shades of red.
+  static void GivePictures(TeamEdit& edit) {
+    edit.cursorCell = SolidPicture("cursor", 32, 32, 0x00FC00);
+    for (int k = 0; k < 5; ++k) {
+      edit.badgeCells[k] = SolidPicture("badge" + std::to_string(k), 16, 8,
+                                        static_cast<uint32_t>((40 * (k + 1)) << 16 | 0xF8));
+    }
+  }
+  static int Badge(int k) { return MakeColor(40 * (k + 1), 0, 248); }
+  static int Cursor() { return MakeColor(0, 252, 0); }
+  static int At(int x, int y) { return font_fixture::Pixel(headless::BackBuffer(), x, y); }
+  void Draw() {
+    ClearScreen();  // no background: the edit's own drawing on black
+    edit_.Draw(glyphs_);
+  }
+  void ExpectTexts(const std::vector<ShownText>& texts, const char* when) {
+    for (const ShownText& t : texts) EXPECT_TRUE(TextShown(t)) << when;
+  }
+  int32_t glyphs_[kFontGlyphCount] = {};
+  TeamEdit edit_;
+};
+
+TEST_F(TeamEditDrawTest, Questions) {
+  edit_.editChoice = 1;
+  Draw();
+  const std::vector<ShownText> edit = {
+      {u"えでぃっと", 16, 40}, {u"→", 48, 56}, {u"しない", 24, 56}, {u"する", 56, 56}};
+  ExpectTexts(edit, "edit question");
+  EXPECT_EQ(font_fixture::LitPixels(headless::BackBuffer()), LitPixelsOf(edit))
+      << "the first question shows nothing of the picks";
+
+  edit_.step = kTurnQuestion;
+  edit_.turnChoice = 0;
+  Draw();
+  std::vector<ShownText> turn = {
+      {u"こうごにせんたく", 16, 40}, {u"→", 16, 56}, {u"しない", 24, 56}, {u"する", 56, 56}};
+  const char16_t* numbers[6] = {u"１", u"２", u"３", u"４", u"５", u"６"};
+  for (int k = 0; k < 6; ++k) {
+    turn.push_back({numbers[k], 16, 80 + 16 * k});
+    turn.push_back({u"？？？", 32, 80 + 16 * k});
+  }
+  ExpectTexts(turn, "turn question");
+  EXPECT_EQ(At(104, 25), Badge(4)) << "the turn question already shows the free badges";
+  EXPECT_EQ(At(104 + 40 * 6, 25 + 32 * 6), Badge(4)) << "roster 54";
+  EXPECT_EQ(At(104 + 40 * 6, 25 + 32 * 7), 0) << "the random cell has no badge";
+  EXPECT_EQ(At(64, 25 + 32 * 6), 0) << "the last column shows no free badges";
+}
+
+TEST_F(TeamEditDrawTest, TeamPick) {
+  Press(edit_, kButtonA);
+  edit_.gridRow = 3;
+  Press(edit_, kButtonA);  // player 1 takes team 3; the cursor goes to team 4
+  edit_.gridRow = 3;       // and is put back over it, to see the marks on top
+  Draw();
+  std::vector<ShownText> texts = {{u"２Ｐ", 16, 40},
+                                  {GetTeamShortName(3), 16, 56},
+                                  {u"１", 16, 80},
+                                  {GetTeamShortName(3), 32, 80},
+                                  {u"２", 16, 96},
+                                  {u"３", 16, 112},
+                                  {u"４", 16, 128}};
+  for (int s = 0; s < 6; ++s) texts.push_back({u"１Ｐ", 99 + 40 * s, 11 + 32 * 3});
+  ExpectTexts(texts, "team pick");
+  for (int s = 0; s < 6; ++s) {
+    EXPECT_EQ(At(96 + 40 * s + 31, 8 + 32 * 3 + 31), Cursor()) << "cursor cell " << s;
+    EXPECT_EQ(At(98 + 40 * s, 11 + 32 * 3), 0) << "the holder's black box " << s;
+    EXPECT_EQ(At(97 + 40 * s, 11 + 32 * 3), Cursor()) << "left of the box " << s;
+    EXPECT_EQ(At(104 + 40 * s, 25 + 32 * 3), Cursor()) << "no badges in team mode " << s;
+  }
+  EXPECT_EQ(At(96 + 40 * 6 + 31, 8 + 32 * 3 + 31), 0) << "the cursor covers the six members only";
+}
+
+TEST_F(TeamEditDrawTest, MemberPickAndConfirm) {
+  edit_ = MemberPicking(0);
+  GivePictures(edit_);
+  edit_.gridRow = 0;
+  edit_.gridColumn = 0;
+  Press(edit_, kButtonA);  // player 1, member 1: roster 0, captain
+  edit_.gridRow = 6;
+  edit_.gridColumn = 7;
+  Press(edit_, kButtonA);  // member 2: roster 57, the second captain
+  edit_.owner[13] = 1;     // player 2 holds roster 13 as his captain
+  edit_.captainCode[13] = 1;
+  edit_.owner[20] = 2;     // player 3 holds roster 20 as a member
+  Draw();
+  const std::vector<ShownText> texts = {
+      {u"１Ｐ", 16, 40},      {u"３", 48, 40},       {u"にんめ", 56, 40},
+      {GetCharacterName(57), 16, 56},                {GetCharacterName(0), 32, 80},
+      {GetCharacterName(57), 32, 96},                {u"？？？", 32, 112},
+      {u"１Ｐ", 99, 11},      {u"Ｃ", 119, 11},      // roster 0
+      {u"１Ｐ", 59, 203},     {u"Ｃ", 79, 203},      // roster 57, in the last column
+      {u"２Ｐ", 139, 75},     {u"Ｃ", 159, 75},      // roster 13
+      {u"３Ｐ", 179, 107}};                          // roster 20
+  ExpectTexts(texts, "member pick");
+  EXPECT_EQ(At(56, 200), Cursor()) << "the last column's cursor cell at x 56";
+  EXPECT_EQ(At(104, 25), Badge(0));
+  EXPECT_EQ(At(64, 217), Badge(0)) << "roster 57's badge";
+  EXPECT_EQ(At(144, 89), Badge(1));
+  EXPECT_EQ(At(184, 121), Badge(2));
+  EXPECT_EQ(At(199, 107), 0) << "a member pick has no captain mark";
+  EXPECT_EQ(At(304, 25), Badge(4)) << "a free cell";
+  EXPECT_EQ(At(64, 249), 0) << "roster 58 is free: no badge in the last column";
+
+  Press(edit_, kButtonStart);
+  ASSERT_EQ(edit_.step, kEditConfirm);
+  Press(edit_, kButtonRight);
+  Draw();
+  ExpectTexts({{u"よろしいですか？", 16, 40}, {u"→", 40, 56}, {u"はい", 24, 56}, {u"いいえ", 48, 56}},
+              "confirm");
+}
+
 class TeamEditRunnerTest : public HeadlessTest {};
 
 // A whole exhibition with one keyboard player: rules confirmed, whole teams taken.
@@ -281,6 +399,8 @@ TEST_F(TeamEditRunnerTest, Screenshots) {
       {"exhibition_rules_race",
        Taps({kKeyboardDown, kKeyboardRight, kKeyboardZ, kKeyboardZ, kKeyboardDown})},
       {"team_edit_question", Taps({kKeyboardZ, kKeyboardZ, kKeyboardZ, kKeyboardZ})},
+      {"team_edit_turn_question",
+       Taps({kKeyboardZ, kKeyboardZ, kKeyboardZ, kKeyboardZ, kKeyboardRight, kKeyboardZ})},
       {"team_edit_teams", Taps({kKeyboardZ, kKeyboardZ, kKeyboardZ, kKeyboardZ, kKeyboardZ, kKeyboardDown, kKeyboardZ, kKeyboardZ})},
       {"team_edit_members",
        Taps({kKeyboardZ, kKeyboardZ, kKeyboardZ, kKeyboardZ, kKeyboardRight, kKeyboardZ, kKeyboardZ, kKeyboardZ, kKeyboardRight, kKeyboardZ, kKeyboardZ,

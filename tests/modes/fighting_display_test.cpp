@@ -1,0 +1,174 @@
+// One drawn frame of a fighting match, looked at piece by piece.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/action_state.h"
+#include "core/font.h"
+#include "core/match_setup.h"
+#include "modes/kk/event_kk.h"
+#include "core/drawing_fixture.h"
+
+namespace {
+
+class FightingDisplayTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    GameSettings settings;
+    LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
+    settings.showShadows = 1;
+    SeriesState series;
+    for (int p = 0; p < 4; ++p) {
+      series.team[p] = static_cast<int16_t>(p);
+      series.lineup[p][0] = static_cast<int16_t>(7 * p + 1);
+      series.gauge[p][0] = 120;
+    }
+    // Built once the platform has started, so that its pictures live.
+    owner = std::make_unique<EventKK>();
+    match = owner.get();
+    StartMatch(*match, settings, series, kModeFighting);
+    glyphs = match->settings.fontGlyphs;
+    // Nothing lies on the stage, so that nothing but what a test sets up is drawn there.
+    for (int i = 0; i < 4; ++i) match->items[i].state = ItemState::Absent;
+  }
+  void TearDown() override {
+    match->ReleaseMatchResources();
+    HeadlessTest::TearDown();
+  }
+  std::vector<uint16_t> Frame() {
+    ClearScreen();
+    match->Draw();
+    const uint16_t* b = headless::BackBuffer();
+    return std::vector<uint16_t>(b, b + headless::kScreenWidth * headless::kScreenHeight);
+  }
+  static uint16_t At(const std::vector<uint16_t>& f, int x, int y) {
+    return f[static_cast<size_t>(y) * headless::kScreenWidth + x];
+  }
+  std::string Region(const std::vector<uint16_t>& frame, int x1, int y1, int x2, int y2,
+                     const std::function<void()>& reference) {
+    return CompareRegion(frame, x1, y1, x2, y2, reference);
+  }
+
+  std::string Clock(const std::vector<uint16_t>& frame, std::u16string_view minutes,
+                    std::u16string_view seconds) {
+    return Region(frame, 168, 8, 208, 16, [&] {
+      DrawGraphic(0, 0, match->topPanel, 1);
+      DrawFontString(minutes, static_cast<int16_t>(184 - 8 * static_cast<int>(minutes.size())), 8, glyphs);
+      DrawFontString(seconds, 192, 8, glyphs);
+    });
+  }
+
+  std::unique_ptr<EventKK> owner;
+  EventKK* match = nullptr;
+  const int32_t* glyphs = nullptr;
+};
+
+TEST_F(FightingDisplayTest, ClockCountsDownMinutesAndSeconds) {
+  match->settings.timeLimitKK = 2;
+  match->frameCount = 7200 - 65 * 60;
+  EXPECT_EQ(Clock(Frame(), u"１", u"０５"), "") << "1:05 left";
+  match->frameCount = 7200 - 60 * 11 - 59;
+  EXPECT_EQ(Clock(Frame(), u"０", u"１１"), "") << "11 seconds and a bit left";
+  match->frameCount = 7200;
+  EXPECT_EQ(Clock(Frame(), u"０", u"００"), "") << "time is up";
+  match->settings.timeLimitKK = 0;
+  match->frameCount = 5;
+  EXPECT_EQ(Clock(Frame(), u"０", u"００"), "") << "no limit shows 0 00 throughout";
+}
+
+TEST_F(FightingDisplayTest, LaterAndNearerFiguresAreDrawnOver) {
+  Actor& a = match->actors[0];
+  Actor& b = match->actors[1];
+  for (Actor* other : {&match->actors[2], &match->actors[3]}) other->actionState = ActionState::Out;
+  a.x = b.x = 180;
+  a.y = b.y = 100;
+  a.z = 0;
+  b.z = 1;
+  a.facing = b.facing = 1;
+  const int px = 180, py = 100 - 26;
+  auto alone = [&](const Actor& who) {
+    ClearScreen();
+    DrawGraphic(0, 24, match->stageBackground, 1);
+    who.Draw(match->items[who.carriedItem], match->hudCells, match->frameCount, 0);
+    return headless::BackBuffer()[py * headless::kScreenWidth + px];
+  };
+  const uint16_t aPixel = alone(a);
+  const uint16_t bPixel = alone(b);
+  ASSERT_NE(aPixel, bPixel) << "the two figures must look different at the probe";
+  EXPECT_EQ(At(Frame(), px, py), bPixel) << "same depth: the higher one is drawn last";
+  a.z = 1;
+  b.z = 0;
+  EXPECT_EQ(At(Frame(), px, py), alone(a)) << "now player 1 is the higher one";
+  a.z = b.z = 0;
+  a.y = 101;
+  EXPECT_EQ(At(Frame(), px, py), alone(a)) << "the nearer one is drawn over";
+}
+
+TEST_F(FightingDisplayTest, MissHidesTheBlindSign) {
+  Actor& a = match->actors[0];
+  a.missTimer = 20;
+  const std::vector<uint16_t> missOnly = Frame();
+  a.blindTimer = 50;
+  EXPECT_EQ(Frame(), missOnly) << "under MISS the blind sign is not drawn";
+  a.missTimer = 0;
+  const std::vector<uint16_t> blindOnly = Frame();
+  a.blindTimer = 0;
+  EXPECT_NE(Frame(), blindOnly) << "without MISS the blind sign shows";
+}
+
+TEST_F(FightingDisplayTest, PlacedPlayersShowTheirPlacePicture) {
+  match->place[0] = 4;
+  match->place[1] = 0;
+  const std::vector<uint16_t> frame = Frame();
+  for (auto [player, picture] : {std::pair{0, 9}, {1, 6}}) {
+    const int m = 32 + 80 * player;
+    EXPECT_EQ(Region(frame, m, 200, m + 48, 224, [&] {
+                DrawGraphic(0, 184, match->bottomPanel, 1);
+                PaintBox(m + 8, 208, m + 48, 224, MakeColor(0, 0, 0), 1);
+                DrawGraphic(m, 200, match->hudCells[picture], 1);
+                DrawGraphic(m + 24, 200, match->hudCells[10], 1);
+              }),
+              "")
+        << "player " << player + 1 << " placed " << match->place[player];
+  }
+}
+
+TEST_F(FightingDisplayTest, ShadowsOnlyUnderWhatIsOffTheFloor) {
+  const std::vector<uint16_t> with = Frame();
+  match->settings.showShadows = 0;
+  EXPECT_EQ(Frame(), with) << "players on the ground cast no shadow";
+  match->items[0].kind = 1;
+  match->items[0].state = ItemState::Lying;
+  match->items[0].x = 180;
+  match->items[0].y = 120;
+  match->settings.showShadows = 1;
+  const std::vector<uint16_t> lying = Frame();
+  match->settings.showShadows = 0;
+  EXPECT_EQ(Frame(), lying) << "an item lying on the floor casts none";
+  match->actors[0].raisedBox = 1;
+  match->actors[0].z = 30;
+  const std::vector<uint16_t> off = Frame();
+  match->settings.showShadows = 1;
+  EXPECT_NE(Frame(), off) << "an airborne player casts one";
+}
+
+TEST_F(FightingDisplayTest, PauseSignAndFlash) {
+  match->paused = 1;
+  const std::vector<uint16_t> paused = Frame();
+  EXPECT_EQ(Region(paused, 164, 136, 204, 144, [&] {
+              PaintBox(164, 136, 204, 144, MakeColor(0, 0, 0), 1);
+              DrawFontString(u"ＰＡＵＳＥ", 164, 136, glyphs);
+            }),
+            "");
+  match->paused = 0;
+  match->flashFrames = 3;
+  match->flashColor = MakeColor(255, 255, 255);
+  const std::vector<uint16_t> flash = Frame();
+  EXPECT_EQ(At(flash, 0, 0), MakeColor(255, 255, 255));
+  EXPECT_EQ(At(flash, 367, 175), MakeColor(255, 255, 255));
+  EXPECT_NE(At(flash, 10, 200), MakeColor(255, 255, 255)) << "the panel stays";
+}
+
+}  // namespace
