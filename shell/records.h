@@ -66,12 +66,14 @@ struct SeriesState {
 };
 
 struct SceneContext {
-  int64_t lastFrameTime;
-  int64_t prevFrameTime;
-  int64_t frameLength;
+  // WinMain sets the real start values; these only keep a context built elsewhere
+  // (a test, a tool) from pacing against garbage.
+  int64_t lastFrameTime = 0;
+  int64_t prevFrameTime = 0;
+  int64_t frameLength = 0;
   GameSettings settings;
   SeriesState series;
-  SystemSound systemSounds[2];  // 0 cursor, 1 decide
+  SystemSound systemSounds[2] = {};  // 0 cursor, 1 decide
 
   GameSettings CopySettings() const { return settings; }
 };

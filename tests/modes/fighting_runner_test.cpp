@@ -251,6 +251,41 @@ TEST_F(FightingControllerTest, SetUpPlacesAndFacesThePlayers) {
   match.ReleaseMatchResources();
 }
 
+TEST_F(FightingControllerTest, AbilityDrawsForTheRandomSkillCharacter) {
+  // Roster 32 has ability 71: five random codes as a captain, three as a member; a draw
+  // of 29 is lost.
+  constexpr int16_t kRandomSkills = 32;
+  context.series.lineup[0][0] = kRandomSkills;
+  context.series.lineup[1][2] = kRandomSkills;
+  context.series.chosenSlot[1] = 2;
+  for (uint64_t seed : {1u, 77u, 4242u}) {
+    auto native = [](int16_t slot) {
+      Actor a;
+      a.SetUpCharacter(0, 0, 0, 0, kRandomSkills, slot);
+      return std::vector<uint8_t>(a.abilities, a.abilities + kAbilityFlagCount);
+    };
+    std::vector<uint8_t> want[2] = {native(0), native(2)};
+    headless::SetRandomSeed(seed);
+    for (int player = 0; player < 2; ++player) {
+      for (int k = 0; k < (player == 0 ? 5 : 3); ++k) {
+        const int r = RandomUpTo(131);
+        if (r != 29) want[player][r] = 1;
+      }
+    }
+    headless::SetRandomSeed(seed);
+    EventKK match;
+    Start(match);
+    for (int player = 0; player < 2; ++player) {
+      EXPECT_EQ(std::vector<uint8_t>(match.actors[player].abilities,
+                                     match.actors[player].abilities + kAbilityFlagCount),
+                want[player])
+          << "player " << player + 1 << " with seed " << seed;
+      EXPECT_EQ(match.actors[player].abilities[29], 0);
+    }
+    match.ReleaseMatchResources();
+  }
+}
+
 TEST_F(FightingControllerTest, CeilingBreakReadsItsOwnPairing) {
   EventKK match;
   context.settings.tagPairing = 0;
