@@ -10,13 +10,12 @@
 // The screen must have a 32-bit `frameCounter`; the loop counts it.
 //
 //   TitleScreen screen(context.settings, context.series, context.systemSounds);
-//   return RunScene(context, screen, SceneEscape::kNone,
-//       [](TitleScreen& s) { s.Update(); s.Draw(); s.FlushSounds(); },
-//       [](const TitleScreen& s) { return s.done ? std::optional<int16_t>(s.menuState) : std::nullopt; },
+//   return RunMenuScene(context, screen, SceneEscape::kNone,
 //       [](TitleScreen& s, SceneContext& c, int16_t) { c.settings = s.settings; c.series = s.series; });
 //
 // The screen's destructor releases its graphics and music after the runner returns.
-// Screens with Update, Draw, a sound step and Outcome() use RunMenuScene below.
+// RunMenuScene (below) serves screens with Update, Draw, a sound step and Outcome();
+// RunScene takes the frame and the result as functions.
 #pragma once
 
 #include <cstdint>

@@ -116,18 +116,9 @@ void TitleScreen::FlushSounds() { FlushSystemSounds(sounds); }
 
 int16_t RunTitleScene(SceneContext& context) {
   TitleScreen screen(context.settings, context.series, context.systemSounds);
-  return RunScene(
-      context, screen, SceneEscape::kNone,
-      [](TitleScreen& s) {
-        s.Update();
-        s.Draw();
-        s.FlushSounds();
-      },
-      [](const TitleScreen& s) {
-        return s.done ? std::optional<int16_t>(s.menuState) : std::nullopt;
-      },
-      [](TitleScreen& s, SceneContext& c, int16_t) {
-        c.settings = s.settings;
-        c.series = s.series;
-      });
+  return RunMenuScene(context, screen, SceneEscape::kNone,
+                      [](TitleScreen& s, SceneContext& c, int16_t) {
+                        c.settings = s.settings;
+                        c.series = s.series;
+                      });
 }

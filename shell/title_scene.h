@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/actor.h"
 #include "shell/records.h"
@@ -35,4 +36,8 @@ struct TitleScreen {
   void Draw() const;
   void FlushSounds();
   void HandleMenuInput(const Actor& player);
+  // The chosen menu entry once a choice is made.
+  std::optional<int16_t> Outcome() const {
+    return done ? std::optional<int16_t>(menuState) : std::nullopt;
+  }
 };
