@@ -1,7 +1,6 @@
 #include "core/actor_frame.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/action_state.h"
 #include "core/actor.h"
@@ -9,22 +8,15 @@
 #include "core/geometry.h"
 #include "core/item.h"
 #include "core/message_lines.h"
+#include "core/stage_motion.h"
 
 namespace {
-
-int16_t Moved(int16_t coordinate, double step) {
-  return static_cast<int16_t>(coordinate + static_cast<int32_t>(std::trunc(step)));
-}
 
 bool IsPlayer(int16_t i) { return i >= 0 && i < kPlayerCount; }
 
 // Without a stage (a bare test match) the floor is flat at 0 and there are no walls.
 struct Stage {
   const MvMapAbstract* map;
-  double Back(const Actor& a, double d) const { return map ? map->PastBackEdge(a.x, a.y, a.z, d) : 0; }
-  double Front(const Actor& a, double d) const { return map ? map->PastFrontEdge(a.x, a.y, a.z, d) : 0; }
-  double Left(const Actor& a, double d) const { return map ? map->PastLeftWall(a.x, a.y, a.z, d) : 0; }
-  double Right(const Actor& a, double d) const { return map ? map->PastRightWall(a.x, a.y, a.z, d) : 0; }
   double Floor(const Actor& a, double d) const {
     return map ? map->FloorGap(a.x, a.y, a.z, d) : -(a.z + d);
   }
@@ -38,32 +30,19 @@ void RunMotionStep(ActorFrame& f, const FrameRules& rules) {
   const Stage stage{f.match.map.get()};
   Actor& a = f.me;
   const int16_t n = static_cast<int16_t>(a.stateFrame);
-  if (a.vy > 0) {
-    const int16_t d = DitherHalfStep(a.vy, n);
-    a.y = Moved(a.y, d - stage.Front(a, d));
-  } else if (a.vy < 0) {
-    const int16_t d = DitherHalfStep(a.vy, n);
-    a.y = Moved(a.y, d + stage.Back(a, d));
-  }
-
-  const double d = a.vx == 0 ? 0.0 : DitherStep(a.vx, n);
-  const double r = stage.Right(a, d + 8);
-  const double l = stage.Left(a, d - 8);
-  const double correction = l > 0 ? l : (r > 0 ? -r : 0.0);
-  f.wallContact = l > 0 || r > 0;
-  a.x = Moved(a.x, d + correction);
+  f.wallContact = StepAcrossStage(stage.map, a.x, a.y, a.z, a.vx, a.vy, n);
 
   if (a.vz > 0) {
-    const int16_t nz = Moved(a.z, DitherStep(a.vz, n));
+    const int16_t nz = AddStep(a.z, DitherStep(a.vz, n));
     if (!rules.headroomZone3 || stage.Headroom(a, nz)) a.z = nz;
   } else if (a.vz < 0) {
     const double dz = DitherStep(a.vz, n);
     const double gap = stage.Floor(a, dz);
     if (gap > 0) {
-      a.z = Moved(a.z, gap + dz);
+      a.z = AddStep(a.z, gap + dz);
       f.landed = true;
     } else if (gap < 0) {
-      a.z = Moved(a.z, dz);
+      a.z = AddStep(a.z, dz);
     }
   } else if (stage.Floor(a, 0) < 0) {
     f.unsupported = true;

@@ -7,6 +7,7 @@
 #include "core/action_state.h"
 #include "core/cpu_target.h"
 #include "core/event_abstract.h"
+#include "core/stage_motion.h"
 #include "platform/platform.h"
 
 namespace {
@@ -18,8 +19,6 @@ struct MapView {
   const MvMapAbstract* map;
   double PastBack(const Item& it, double d) const { return map ? map->PastBackEdge(it.x, it.y, it.z, d) : 0; }
   double PastFront(const Item& it, double d) const { return map ? map->PastFrontEdge(it.x, it.y, it.z, d) : 0; }
-  double PastLeft(const Item& it, double d) const { return map ? map->PastLeftWall(it.x, it.y, it.z, d) : 0; }
-  double PastRight(const Item& it, double d) const { return map ? map->PastRightWall(it.x, it.y, it.z, d) : 0; }
   double Floor(const Item& it, double d) const { return map ? map->FloorGap(it.x, it.y, it.z, d) : 0; }
   bool OutOfArea(const Item& it) const { return map && map->OutOfArea(it.x, it.y, it.z); }
 };
@@ -36,28 +35,8 @@ struct MotionFlags {
 MotionFlags MoveItem(Item& it, const MapView& map) {
   MotionFlags f;
   const auto n = static_cast<int16_t>(it.tick);
-  if (it.vy > 0) {
-    const int16_t step = DitherHalfStep(it.vy, n);
-    it.y = Add16(it.y, step - map.PastFront(it, step));
-  } else if (it.vy < 0) {
-    const int16_t step = DitherHalfStep(it.vy, n);
-    it.y = Add16(it.y, step + map.PastBack(it, step));
-  }
-
   // Stops 8 pixels short of a wall.
-  const double step = it.vx == 0 ? 0.0 : DitherStep(it.vx, n);
-  double correction = 0;
-  const double r = map.PastRight(it, step + 8);
-  if (r > 0) {
-    correction = -r;
-    f.wall = true;
-  }
-  const double l = map.PastLeft(it, step - 8);
-  if (l > 0) {
-    correction = l;
-    f.wall = true;
-  }
-  it.x = Add16(it.x, step + correction);
+  f.wall = StepAcrossStage(map.map, it.x, it.y, it.z, it.vx, it.vy, n);
 
   if (it.vz != 0) {
     const double zStep = DitherStep(it.vz, n);

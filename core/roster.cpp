@@ -8,18 +8,18 @@ namespace {
 
 const char16_t* const kTeamNames[kTeamCount] = {
     u"ほしふりむら",
-    u"あかつきの　きしだん",
+    u"あかつききしだん",
     u"くろねこどう",
-    u"みなとまち　かいぞくだん",
+    u"みなとのかいぞく",
     u"こおりのもり",
-    u"ひがしの　まほうがくえん",
+    u"まほうがくえん",
     u"からくりこうぼう",
     u"そらのみやこ",
 };
 
 // Only teams 1, 3 and 5 shorten their names for the exhibition menu.
 const char16_t* const kTeamShortNames[kTeamCount] = {
-    u"ほしふりむら", u"きしだん",       u"くろねこどう",     u"かいぞくだん",
+    u"ほしふりむら", u"きしだん",       u"くろねこどう",     u"かいぞく",
     u"こおりのもり", u"がくえん",       u"からくりこうぼう", u"そらのみやこ",
 };
 

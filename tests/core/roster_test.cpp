@@ -198,6 +198,8 @@ TEST(RosterNames, TeamNamesFitTheirScreens) {
     const std::u16string shortName = GetTeamShortName(team);
     EXPECT_FALSE(full.empty());
     EXPECT_LE(full.size(), 14u) << Utf8(full);
+    // The character select writes the full name beside the figure: 8 cells keep clear of it.
+    EXPECT_LE(full.size(), 8u) << Utf8(full) << " runs into the character select's figure";
     EXPECT_LE(shortName.size(), 8u) << Utf8(shortName);
     EXPECT_TRUE(Drawable(full)) << Utf8(full);
     EXPECT_TRUE(Drawable(shortName)) << Utf8(shortName);
