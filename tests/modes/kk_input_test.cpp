@@ -39,6 +39,8 @@ struct InputCase {
   int16_t expectState;
   int32_t expectFrame;
   int16_t expectFacing;
+  bool holding = false;   // holds player 1
+  bool carrying = false;  // carries an item of kind 3
 };
 
 Actor MakeActor(const InputCase& c) {
@@ -52,6 +54,8 @@ Actor MakeActor(const InputCase& c) {
   SetButtons(a.prevButtons, c.before);
   a.directionHistory.assign(c.history.begin(), c.history.end());
   for (int k : c.abilities) a.abilities[k] = 1;
+  if (c.holding) a.heldPlayer = 1;
+  if (c.carrying) a.carriedKind = 3;
   return a;
 }
 
@@ -103,6 +107,7 @@ const InputCase kCases[] = {
     {"air A is the air strike", 11, 9, "A", "", {5}, {}, 1, false, 219, 0, 1},
     {"air steering turns and goes on", 12, 9, "<B", "<", {4}, {}, 1, false, 208, 0, -1},
     {"air A+B without a skill does nothing", 11, 9, "AB", "", {5}, {}, 1, false, 11, 9, 1},
+    {"air B with down held and no skill is the jumping kick", 11, 8, "Bv", "v", {2}, {}, 1, false, 205, 0, 1},
     {"leap jump takes air input", 18, 8, "A", "", {5}, {}, 1, false, 219, 0, 1},
     // Pick-ups
     {"pick-up A held then B jumps", 51, 3, "AB", "A", {5}, {}, 1, false, 11, 0, 1},
@@ -240,6 +245,74 @@ const InputCase kSkillCases[] = {
     {"447 A, ability 116", 447, 3, "A", "", {5}, {116}, 1, false, 449, 0, 1},
     {"A-button skill 369 with B early jumps", 369, 3, "B", "", {5}, {}, 1, false, 11, 0, 1},
     {"B-button skill 433 with A early jumps", 433, 3, "A", "", {5}, {}, 1, false, 11, 0, 1},
+    // Hands: holding comes before carrying, B before A.
+    {"stand B holding", 0, 5, "B", "", {5}, {}, 1, false, 141, 0, 1, true, true},
+    {"stand B carrying", 0, 5, "B", "", {5}, {}, 1, false, 121, 0, 1, false, true},
+    {"stand A holding", 0, 5, "A", "", {5}, {}, 1, false, 131, 0, 1, true},
+    {"stand A carrying", 0, 5, "A", "", {5}, {}, 1, false, 111, 0, 1, false, true},
+    {"walk B holding", 1, 5, "B>", ">", {6}, {}, 1, false, 141, 0, 1, true},
+    {"walk A carrying", 1, 5, "A>", ">", {6}, {}, 1, false, 111, 0, 1, false, true},
+    {"dash B carrying", 2, 5, "B>", ">", {6}, {}, 1, true, 121, 0, 1, false, true},
+    {"dash A holding", 2, 5, "A>", ">", {6}, {}, 1, true, 131, 0, 1, true},
+    {"air B holding", 12, 8, "B", "", {5}, {70}, 1, false, 143, 0, 1, true, true},
+    {"air B carrying", 12, 8, "Bv", "v", {2}, {70}, 1, false, 123, 0, 1, false, true},
+    {"air A holding", 11, 8, "A", "", {5}, {11}, 1, false, 133, 0, 1, true},
+    {"air A carrying", 11, 8, "A", "", {5}, {11}, 1, false, 113, 0, 1, false, true},
+    // The rest of the down chain; from a dash 82 or 100 come first.
+    {"stand down tap, ability 101", 0, 5, "v", "", kTapDown, {101}, 1, false, 421, 0, 1},
+    {"stand down tap, ability 99", 0, 5, "v", "", kTapDown, {99}, 1, false, 425, 0, 1},
+    {"stand down tap, 88 before 101", 0, 5, "v", "", kTapDown, {101, 88}, 1, false, 404, 0, 1},
+    {"stand down tap, 24 before 99 and 115", 0, 5, "v", "", kTapDown, {115, 99, 24}, 1, false, 357, 0, 1},
+    {"stand down tap, 100 alone is not in the chain", 0, 5, "v", "", kTapDown, {100}, 1, false, 1, 0, 1},
+    {"dash down tap, ability 82", 2, 5, "v", "", kTapDown, {82}, 1, true, 379, 0, 1},
+    {"dash down tap, 100 before 88", 2, 5, "v", "", kTapDown, {88, 100}, 1, true, 379, 0, 1},
+    {"dash down tap, ability 88", 2, 5, "v", "", kTapDown, {88}, 1, true, 404, 0, 1},
+    {"dash down tap, empty-handed 24", 2, 5, "v", "", kTapDown, {24}, 1, true, 357, 0, 1},
+    {"dash down tap without a skill stops the tests", 2, 5, "v<", "", {1, 5, 2, 5}, {}, 1, true, 2, 5, 1},
+    {"stand up tap: 31 before 100", 0, 5, "^", "", kTapUp, {100, 31}, 1, false, 348, 0, 1},
+    {"stand up tap: 28 needs a held player", 0, 5, "^", "", kTapUp, {28}, 1, false, 1, 0, 1},
+    // Landings: A before B, each ladder in its order; ability 74 with B held comes first.
+    {"land A, ability 1", 6, 1, "A", "", {5}, {1, 61}, 1, false, 333, 0, 1},
+    {"land A, ability 61", 6, 2, "A", "", {5}, {61, 87}, 1, false, 335, 0, 1},
+    {"land A, ability 87", 7, 3, "A", "", {5}, {87, 35}, 1, false, 400, 0, 1},
+    {"land A, 8 before all", 6, 4, "A", "", {5}, {35, 87, 61, 1, 8}, 1, false, 316, 0, 1},
+    {"land B, ability 87", 6, 2, "B", "", {5}, {87}, 1, false, 401, 0, 1},
+    {"land A+B: A decides", 6, 2, "AB", "", {5}, {3}, 1, false, 6, 2, 1},
+    {"land unseen with B held takes no A", 6, 2, "AB", "B", {5}, {74, 8}, 1, false, 6, 2, 1},
+    {"land frame 5 takes no A", 6, 5, "A", "", {5}, {8}, 1, false, 6, 5, 1},
+    {"land frame 0 takes no A", 7, 0, "A", "", {5}, {8}, 1, false, 7, 0, 1},
+    {"land frame 6 takes no down tap", 7, 6, "v", "", kTapDown, {115}, 1, false, 7, 6, 1},
+    {"land down tap late needs empty hands", 6, 9, "v", "", kTapDown, {115}, 1, false, 6, 9, 1, false, true},
+    // Air
+    {"air up tap holding, ability 28", 12, 9, "^", "", kTapUp, {28, 31}, 1, false, 372, 0, 1, true},
+    {"air A+B: 29 before 69", 11, 8, "AB", "", {5}, {69, 29}, 1, false, 403, 0, 1},
+    {"air B down, ability 98", 12, 8, "Bv", "v", {2}, {98, 33}, 1, false, 420, 0, 1},
+    {"air B down: 70 before 98", 12, 8, "Bv", "v", {2}, {98, 70}, 1, false, 354, 0, 1},
+    {"air A: ability 11 only in a plain jump", 12, 8, "A", "", {5}, {11}, 1, false, 219, 0, 1},
+    {"air A: ability 12 only in a moving jump", 11, 8, "A", "", {5}, {12}, 1, false, 219, 0, 1},
+    {"air right tap does not restart 465", 465, 5, ">", "", kTapRight, {120}, -1, false, 465, 5, 1},
+    {"air down tap needs empty hands", 11, 8, "v", "v", kTapDown, {24}, 1, false, 11, 8, 1, false, true},
+    {"464 turns at once", 464, 0, "<", "", {4}, {}, 1, false, 464, 0, -1},
+    // The remaining rows
+    {"lift B held then A jumps", 51, 3, "AB", "B", {5}, {}, 1, false, 11, 0, 1},
+    {"blown away front, ability 56", 65, 8, "B", "", {5}, {56}, 1, false, 353, 0, 1},
+    {"thrown body, ability 56", 76, 9, "A", "", {5}, {56}, 1, false, 353, 0, 1},
+    {"air hit, ability 56", 72, 8, "B", "", {5}, {56}, 1, false, 353, 0, 1},
+    {"item stance up walks", 176, 3, "^", "", {8}, {}, 1, false, 177, 0, 1},
+    {"item stance left tap", 176, 3, "<", "", kTapLeft, {}, 1, false, 178, 0, -1},
+    {"item stance walk turns", 177, 3, "<", "<", {4}, {}, 1, false, 177, 3, -1},
+    {"item stance dash left turned", 178, 3, ">", "", {6}, {}, -1, false, 176, 0, -1},
+    {"item stance dash goes on forward", 178, 3, ">", ">", {6}, {}, 1, false, 178, 3, 1},
+    {"finishing blow down tap on frame 6 is early", 203, 6, "v", "", kTapDown, {115}, 1, false, 203, 6, 1},
+    {"385 down tap, ability 115", 385, 7, "v", "", kTapDown, {115}, 1, false, 454, 0, 1},
+    {"332 B from frame 4 goes on", 332, 4, "B", "", {5}, {}, 1, false, 332, 4, 1},
+    {"341 without ability 103 takes no direction", 341, 9, "<", "", {4}, {}, 1, false, 341, 9, 1},
+    {"428 with 103 and up held stays", 428, 9, "^", "", {8}, {103}, 1, false, 428, 9, 1},
+    {"349 A", 349, 9, "A", "", {5}, {}, 1, false, 350, 0, 1},
+    {"417 B without ability 126", 417, 9, "B", "", {5}, {}, 1, false, 417, 9, 1},
+    {"447 A without ability 116", 447, 3, "A", "", {5}, {}, 1, false, 447, 3, 1},
+    {"413 B at frame 21 still in the window", 413, 21, "B", "", {5}, {}, 1, false, 415, 0, 1},
+    {"413 B at frame 22 keeps the frame", 413, 22, "B", "", {5}, {}, 1, false, 414, 22, 1},
 };
 
 TEST(KKInput, SkillRulesOneCasePerRule) {

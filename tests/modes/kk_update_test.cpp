@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "core/action_state.h"
 #include "modes/kk/kk_coded_states.h"
@@ -200,6 +202,244 @@ TEST_F(KKUpdateTest, MovementHandsOverToSkillsOnlyWhenTheyHaveCode) {
   Update();
   EXPECT_EQ(me().actionState, ActionState::Jump) << "no stamp while it has no code";
   EXPECT_DOUBLE_EQ(me().vz, 3.8);
+
+  match_->Place(0, 150, 90);
+  other.actionState = ActionState::KnockedDown;
+  me().actionState = ActionState::Jump;
+  me().stateFrame = 0;
+  {
+    AllStatesCodedForTest coded;
+    Update();
+  }
+  EXPECT_EQ(me().actionState, ActionState::Jump) << "a knocked-down player is not stamped on";
+}
+
+}  // namespace
+
+namespace {
+
+// Each case starts player 0 at frame 0 of a movement state on open floor and runs it
+// for some frames with the same buttons held.
+struct MovementCase {
+  const char* what;
+  int16_t state;
+  double vx;
+  int16_t facing;
+  std::vector<int> abilities;
+  std::initializer_list<int> held;
+  int frames;
+  int16_t expectState;
+  int32_t expectFrame;
+  double expectVx;
+};
+
+const MovementCase kMovementCases[] = {
+    {"land runs five frames of friction", 6, 1.0, 1, {}, {}, 5, 6, 5, 1.0 - 5 * 0.18},
+    {"land stands on frame 6 with vx 0", 6, 1.0, 1, {}, {}, 6, 0, 0, 0},
+    {"hard land is still down on frame 12", 7, 0.5, 1, {}, {}, 12, 7, 12, 0},
+    {"hard land stands on frame 13", 7, 0.5, 1, {}, {}, 13, 0, 0, 0},
+    {"a jump halves the run", 11, 1.5, 1, {}, {}, 1, 11, 1, 0.75},
+    {"the skill jump halves it too", 466, -1.5, -1, {}, {}, 1, 466, 1, -0.75},
+    {"a slow moving jump goes 1 px forward", 12, 0.5, 1, {}, {}, 1, 12, 1, 1},
+    {"a moving jump backwards turns to the facing", 12, 0.2, -1, {}, {}, 1, 12, 1, -1},
+    {"a fast moving jump keeps its speed", 12, 1.93, 1, {}, {}, 1, 12, 1, 1.93},
+    {"air control from frame 9", 11, 1.5, 1, {}, {kButtonRight}, 10, 11, 10, 0.75 + 0.05 + 0.05},
+    {"air control leftward", 12, 1.5, 1, {}, {kButtonLeft}, 9, 12, 9, 1.5 - 0.05},
+    {"the leap keeps 1.1 times the run", 18, 2.0, 1, {}, {}, 1, 18, 1, 2.0 * 1.1},
+    {"the leap has no air control", 18, 2.0, 1, {}, {kButtonRight}, 12, 18, 12, 2.0 * 1.1},
+    {"a walk is 1 px whatever the speed", 1, 0, 1, {}, {kButtonRight}, 1, 1, 1, 1},
+    {"ability 72 walks at 1.4", 1, 0, -1, {72}, {kButtonLeft}, 1, 1, 1, -1.4},
+    {"a dash runs at walk speed", 2, 0, 1, {}, {}, 1, 2, 1, 1.2},
+    {"ability 72 dashes 1.12 times faster", 2, 0, -1, {72}, {}, 1, 2, 1, -1.2 * 1.12},
+    {"the dash speed is set on frame 1 only", 2, 0.4, 1, {}, {}, 2, 2, 2, 1.2},
+    {"standing brakes", 0, 1.0, 1, {}, {}, 2, 0, 2, 1.0 - 0.18 - 0.18},
+};
+
+TEST_F(KKUpdateTest, MovementStatesFrameByFrame) {
+  for (const MovementCase& c : kMovementCases) {
+    match_->Place(0, 150, 90);
+    me() = Actor();
+    me().playerIndex = 0;
+    me().vitality = me().baseVitality = 200;
+    me().x = 150;
+    me().y = 90;
+    me().actionState = c.state;
+    me().stateFrame = 0;
+    me().facing = c.facing;
+    me().vx = c.vx;
+    for (int k : c.abilities) me().abilities[k] = 1;
+    for (int16_t& b : me().buttons) b = 0;
+    for (int f = 0; f < c.frames; ++f) KKRingTest::Update(c.held);
+    EXPECT_EQ(me().actionState, c.expectState) << c.what;
+    EXPECT_EQ(me().stateFrame, c.expectFrame) << c.what;
+    EXPECT_NEAR(me().vx, c.expectVx, 1e-12) << c.what;
+  }
+}
+
+TEST_F(KKUpdateTest, ADashStoppedDeadStandsUnlessItStillMovesInDepth) {
+  me().actionState = ActionState::Dash;
+  me().stateFrame = 3;
+  me().vx = 0;
+  KKRingTest::Update({kButtonUp});
+  EXPECT_EQ(me().actionState, ActionState::Dash) << "still running up the ring";
+  EXPECT_DOUBLE_EQ(me().vy, -1);
+  Update();
+  EXPECT_EQ(me().actionState, ActionState::Stand);
+  EXPECT_EQ(me().dashing, 0);
+}
+
+TEST_F(KKUpdateTest, TakeOffFrames) {
+  struct Case {
+    const char* what;
+    int16_t state;
+    std::initializer_list<int> held;
+    double vy;
+    int16_t bonusShots;
+  } cases[] = {
+      {"jump", 11, {}, 0, 2},
+      {"jump with up held drifts back", 11, {kButtonUp}, -0.75, 2},
+      {"moving jump with down held drifts forward", 12, {kButtonDown}, 0.75, 2},
+      {"the skill jump spends a bonus shot", 466, {}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    match_->Place(0, 150, 90);
+    me().actionState = c.state;
+    me().stateFrame = 0;
+    me().bonusShots = 2;
+    me().raisedBox = 0;
+    for (int16_t& h : me().mayHit) h = 1;
+    match_->soundRequest[3] = 0;
+    KKRingTest::Update(c.held);
+    EXPECT_EQ(me().raisedBox, 1) << c.what;
+    EXPECT_DOUBLE_EQ(me().vz, 3.8) << c.what;
+    EXPECT_DOUBLE_EQ(me().vy, c.vy) << c.what;
+    EXPECT_EQ(me().bonusShots, c.bonusShots) << c.what;
+    EXPECT_EQ(me().invincibleTimer, 3) << c.what << ": 4, less the frame's own count";
+    EXPECT_EQ(me().mayHit[0] + me().mayHit[1] + me().mayHit[2], 0) << c.what;
+    EXPECT_EQ(match_->soundRequest[3], 1) << c.what;
+    EXPECT_EQ(me().z, 0) << c.what << ": the take-off frame does not rise yet";
+  }
+}
+
+TEST_F(KKUpdateTest, HopRisesOnceThenFliesOnAsALateMovingJump) {
+  me().actionState = 17;
+  me().stateFrame = 0;
+  me().facing = -1;
+  KKRingTest::Update({kButtonUp});
+  EXPECT_EQ(me().actionState, 17);
+  EXPECT_EQ(me().stateFrame, 1) << "the hop counts its own first frame";
+  EXPECT_EQ(me().z, 1);
+  EXPECT_DOUBLE_EQ(me().vz, 1.9);
+  EXPECT_DOUBLE_EQ(me().vx, -1);
+  EXPECT_DOUBLE_EQ(me().vy, -1);
+  EXPECT_EQ(me().raisedBox, 1);
+  KKRingTest::Update({kButtonA, kButtonB});
+  EXPECT_EQ(me().actionState, ActionState::MovingJump);
+  EXPECT_EQ(me().stateFrame, 16);
+  EXPECT_EQ(me().cpuPlan, 13);
+  EXPECT_DOUBLE_EQ(me().vz, 1.9 - 0.32);
+  const double vz = me().vz;
+  KKRingTest::Update({kButtonA, kButtonB, kButtonRight});
+  EXPECT_DOUBLE_EQ(me().vz, vz - 0.32) << "no boost past frame jump + 6";
+  EXPECT_DOUBLE_EQ(me().vx, -1 + 0.05) << "but air control at once";
+}
+
+TEST_F(KKUpdateTest, FallLandsOnTheFloorAndNeverRestartsItself) {
+  me().actionState = 21;
+  me().stateFrame = 0;
+  me().z = 6;
+  int frames = 0;
+  while (me().actionState == 21 && frames < 60) {
+    KKRingTest::Update();
+    ++frames;
+    if (me().actionState == 21) {
+      EXPECT_EQ(me().stateFrame, frames) << "the fall counts on";
+    }
+  }
+  EXPECT_EQ(me().actionState, ActionState::Land);
+  EXPECT_EQ(me().z, 0);
+  EXPECT_EQ(me().vz, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KKUpdateTest, TheHeldPlayerIsCarriedOnlyWhileLyingAndKeptInTheHoldStates) {
+  struct Case {
+    int16_t heldState;
+    bool carried;
+    bool kept;
+  } cases[] = {
+      {ActionState::Downed, true, true}, {68, true, true},   {473, true, true},
+      {361, false, true},                {435, false, true}, {436, false, true},
+      {448, false, true},                {450, false, true}, {ActionState::Stand, false, false},
+      {ActionState::KnockedDown, false, false},
+  };
+  Actor& held = match_->actors[1];
+  for (const Case& c : cases) {
+    match_->Place(1, 200, 70);
+    held.actionState = c.heldState;
+    held.facing = 1;
+    held.downCounter = 100;
+    me().actionState = ActionState::Stand;
+    me().facing = -1;
+    me().holdPower = 0;
+    me().heldPlayer = 1;
+    Update();
+    EXPECT_EQ(me().heldPlayer, c.kept ? 1 : kNoPlayer) << "held in state " << c.heldState;
+    EXPECT_EQ(held.x, c.carried ? me().x : 200) << "held in state " << c.heldState;
+    EXPECT_EQ(held.y, c.carried ? me().y : 70) << "held in state " << c.heldState;
+    EXPECT_EQ(held.z, c.carried ? me().z + 30 : 0) << "held in state " << c.heldState;
+    EXPECT_EQ(held.facing, c.carried ? -1 : 1) << "held in state " << c.heldState;
+    EXPECT_EQ(held.downCounter, c.carried ? 100 + 8 : 100)
+        << "a weak holder speeds the recovery, state " << c.heldState;
+  }
+}
+
+TEST_F(KKUpdateTest, TimersCountDownToZeroOnly) {
+  me().powerTimer = 1;
+  me().blindTimer = 2;
+  me().missTimer = 0;
+  me().invincibleTimer = 1;
+  Update();
+  Update();
+  EXPECT_EQ(me().powerTimer, 0);
+  EXPECT_EQ(me().blindTimer, 0);
+  EXPECT_EQ(me().missTimer, 0);
+  EXPECT_EQ(me().invincibleTimer, 0);
+}
+
+TEST_F(KKUpdateTest, InvisibilityAndALowChargeCostOnTheirFrames) {
+  me().invisible = 1;
+  me().carriedKind = 2;
+  me().carriedItem = 5;
+  match_->items[5].charge = 19;
+  match_->frameCount = 118;
+  Update();  // frame 119
+  EXPECT_EQ(match_->score[0][0], 0);
+  EXPECT_EQ(match_->soundRequest[10], 0);
+  Update();  // frame 120
+  EXPECT_EQ(match_->score[0][0], -1) << "being unseen costs a point every 120 frames";
+  EXPECT_EQ(match_->soundRequest[10], 1) << "a charge of 1..19 warns every 60 frames";
+  match_->soundRequest[10] = 0;
+  match_->items[5].charge = 20;
+  match_->frameCount = 179;
+  Update();
+  EXPECT_EQ(match_->soundRequest[10], 0) << "a charge of 20 does not warn";
+}
+
+TEST_F(KKUpdateTest, OnlyAGroundedActorLosesTheFloor) {
+  match_->Place(0, 150, 140);  // in front of the ring's floor
+  me().actionState = 3;          // a state without code
+  me().raisedBox = 1;
+  Update();
+  EXPECT_EQ(me().actionState, 3) << "an actor with a raised box does not start to fall";
+  me().raisedBox = 0;
+  Update();
+  EXPECT_EQ(me().actionState, 21);
+  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlanTimer, -1);
 }
 
 }  // namespace
