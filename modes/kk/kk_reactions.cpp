@@ -208,11 +208,11 @@ void DroppedIn(ActorFrame& f) {
 void ThrownBody(ActorFrame& f, bool firstFrame) {
   Actor& a = f.me;
   if (firstFrame) {
-    a.raisedBox = 1;
+    a.raisedBox = 1;  // the throw's own frame: no gravity, no bounce yet
   } else {
     a.vz = ApplyGravity(a.vz);
+    BounceOffWall(f);
   }
-  BounceOffWall(f);
   if (!f.landed) return;
   a.vx = a.vy = a.vz = 0;
   a.actionState = ActionState::Downed;

@@ -135,12 +135,13 @@ void AirStrikeB(ActorFrame& f) {
     a.Land();
     return;
   }
-  if (f.Ability(38) && a.dashing != 0) {
+  // Until the follow-up has its code the kick plays as one without ability 38.
+  if (f.Ability(38) && a.dashing != 0 && KKStateHasCode(431)) {
     const bool has_hit = a.mayHit[0] != 1 || a.mayHit[1] != 1 || a.mayHit[2] != 1;
     if (has_hit && a.stateFrame < 1000) {
       const bool direction = f.Held(kButtonUp) || f.Held(kButtonDown) || f.Held(kButtonLeft) ||
                              f.Held(kButtonRight);
-      if (direction && KKStateHasCode(431)) {
+      if (direction) {
         for (int16_t& flag : a.mayHit) flag = 0;
         f.EnterFirst({{true, 431}});
       } else {

@@ -163,3 +163,35 @@ TEST_F(HitResolutionTest, StateWithoutARowLandsWithNoPower) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HitResolutionTest, FlyingBodiesAreNeverBlindMissedNorParried) {
+  attacker().actionState = 73;
+  attacker().blindTimer = 5;
+  for (int n = 0; n < 60; ++n) {
+    victim().actionState = 201;  // inside his parry window
+    victim().stateFrame = 1;
+    victim().impact = 0;
+    ASSERT_EQ(Resolve(rules_), kHitLanded) << "try " << n;
+    EXPECT_EQ(attacker().missTimer, 0);
+    EXPECT_EQ(victim().actionState, 73);
+  }
+}
+
+TEST_F(HitResolutionTest, UnparryableAttackersGoThroughTheParryWindow) {
+  const DamageRow unparryable[] = {{{337, -1, -1, -1, -1, -1, -1, -1},
+                                    [](const BlowInputs& i) { return i.A; }, 1,
+                                    kKnockVzUnchanged, 0, false, nullptr}};
+  HitRules rules = rules_;
+  rules.rows = unparryable;
+  attacker().actionState = 337;
+  attacker().attackA = 4;
+  victim().actionState = 201;
+  victim().stateFrame = 1;
+  EXPECT_EQ(Resolve(rules), kHitLanded);
+  EXPECT_DOUBLE_EQ(victim().impact, 4);
+  EXPECT_EQ(victim().actionState, 201);
+}
+
+}  // namespace

@@ -82,6 +82,21 @@ const PowerCase kPowers[] = {
     {444, 6.25, 1, 0, false},  {446, 10.8, 1, 0, false},  {451, 2, 1, 0, false},
     {454, 7, 1, 0, false},     {455, 14, 1, 1.5, false},  {456, 11, 1, 0, false},
     {469, 13, 1, 0, false},    {471, 5, 1, 0, false},     {1001, 31.5, 5.25, 1, true},
+    // the other states of each row
+    {113, 11, 1, 0, false},    {114, 11, 1, 0, false},    {116, 11, 1, 0, false},
+    {118, 11, 1, 0, false},    {119, 11, 1, 0, false},    {423, 11, 1, 0, false},
+    {133, 13, 1, 0, false},    {303, 3, 1, 0, false},     {312, 3, 1, 0, false},
+    {314, 3, 1, 0, false},     {347, 7.2, 3.5, 1, false}, {307, 7.1, 1, 0, false},
+    {310, 8.8, 1, 1.5, false}, {326, 4.7, 1, 0, false},   {328, 4.7, 1, 0, false},
+    {330, 4.7, 1, 0, false},   {353, 7.5, 1, 0, false},   {431, 7.5, 1, 0, false},
+    {442, 7.5, 1, 0, false},   {474, 7.5, 1, 0, false},   {339, 5.5, 1, 0, false},
+    {382, 5.5, 1, 0, false},   {467, 5.5, 1, 0, false},   {358, 6, 1, 0, false},
+    {363, 13, 1, 0, false},    {411, 13, 1, 0, false},    {365, 8.4, 2.5, 1, false},
+    {375, 20.4, 1, 1.5, false}, {384, 5, 1, 0, false},    {219, 5, 1, 0, false},
+    {391, 3.6, 1, 0, false},   {393, 4, 1, 0, false},     {396, 12, 3.5, 1, false},
+    {399, 10, 3.5, 1, false},  {414, 3.5, 2.2, 0, false}, {416, 4.2, 2.2, 0, false},
+    {475, 12.5, 0.7, 5.5, true}, {427, 12, 1, 1.5, false}, {438, 11.8, 1, 1.5, false},
+    {452, 2, 1, 0, false},     {470, 13, 1, 0, false},
 };
 
 TEST_F(KKHitTest, DamageTableGivesEachStateItsPowerKnockAndLaunch) {
@@ -305,6 +320,101 @@ TEST_F(KKHitTest, BlowOnAHoldingSkillBreaksTheHold) {
   v.impact = 1;
   Settle(1);
   EXPECT_EQ(v.heldPlayer, kNoPlayer);
+}
+
+}  // namespace
+
+namespace {
+
+struct LadderCase {
+  const char* rule;
+  int16_t state;
+  bool airborne, shrugs;  // shrugs: dashing with ability 128
+  double stun, impact, knockVz;
+  int16_t facing;
+  int16_t expectState;
+  double expectStun;  // after the frame's decay
+  bool reacts, credited;
+};
+
+// Every step of the reaction ladder, first case that applies.
+TEST_F(KKHitTest, ReactionLadderTakesTheFirstCaseThatApplies) {
+  const LadderCase cases[] = {
+      {"already flying stays flying", 65, false, false, 5, 3, 0, 1, 65, 0, true, false},
+      {"a flying body stays flying", 481, true, false, 5, 3, 0, 1, 481, 0, true, false},
+      {"flying beats a launch", 72, false, false, 0, 3, 1.5, 1, 72, 0, true, false},
+      {"knocked down, hit from behind", 63, false, false, 4, 3, 0, 1, 66, 0, true, true},
+      {"state 418, from the front", 418, false, false, 0, -3, 0, 1, 65, 0, true, true},
+      {"state 306, from behind", 306, false, false, 0, -3, 0, -1, 66, 0, true, true},
+      {"a launch blows away", 0, false, false, 0, 3, 1.5, -1, 65, 0, true, true},
+      {"a launch beats the shrug", 2, false, true, 0, 3, 1.5, 1, 66, 0, true, true},
+      {"shrug below 31", 2, false, true, 0, 20, 0, 1, 2, 25.85, false, false},
+      {"shrug reaching 31 knocks down", 2, false, true, 5, 20, 0, 1, 63, 0, true, false},
+      {"flinch from behind", 0, false, false, 0, 7, 0, 1, 62, 12.85, true, false},
+      {"flinch from the front", 1, false, false, 0, -7, 0, 1, 61, 12.85, true, false},
+      {"stun 20.5 knocks down", 0, false, false, 0, 14.5, 0, 1, 63, 0, true, false},
+      {"air hit from the front", 11, true, false, 3, 4, 0, -1, 71, 0, true, true},
+      {"air hit from behind", 12, true, false, 3, -4, 0, -1, 72, 0, true, true},
+      {"air shrug below 31", 12, true, true, 0, 20, 0, 1, 12, 25.85, false, false},
+      {"air shrug past 31 is an air hit", 12, true, true, 10, 20, 0, 1, 72, 0, true, true},
+  };
+  for (const LadderCase& c : cases) {
+    SCOPED_TRACE(c.rule);
+    Actor& v = victim();
+    v.actionState = c.state;
+    v.stateFrame = 7;
+    v.raisedBox = c.airborne ? 1 : 0;
+    v.dashing = c.shrugs ? 1 : 0;
+    v.abilities[128] = c.shrugs ? 1 : 0;
+    v.stun = c.stun;
+    v.impact = c.impact;
+    v.knockVx = -2;
+    v.knockVz = c.knockVz;
+    v.facing = c.facing;
+    v.vx = 0.75;
+    v.lastAttacker = 2;
+    match_->score[2][0] = 0;
+    Settle(1);
+    EXPECT_EQ(v.actionState, c.expectState);
+    EXPECT_NEAR(v.stun, c.expectStun, 1e-9);
+    EXPECT_DOUBLE_EQ(v.vx, c.reacts ? -2 : 0.75);
+    EXPECT_EQ(v.raisedBox, c.reacts || !c.airborne ? 0 : 1);
+    EXPECT_EQ(v.dashing, c.reacts || !c.shrugs ? 0 : 1);
+    EXPECT_EQ(v.stateFrame, c.expectState == c.state ? 7 : 0);
+    EXPECT_EQ(match_->score[2][0], c.credited ? 10 : 0);
+    EXPECT_EQ(v.impact, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The stun meter between blows: +|impact| + 6 a blow, -0.15 a frame, knock-down at 20.5.
+TEST_F(KKHitTest, StunTimelineByTheGapBetweenBlows) {
+  struct Case {
+    int gap;  // frames from one blow to the next
+    double impact;
+    int knockDownBlow;  // 0: none of ten blows knocks down
+  } cases[] = {{1, 3, 3}, {40, 3, 5}, {70, 3, 0}, {1, 7, 2},
+               {36, 7, 2}, {37, 7, 3}, {87, 7, 0}, {1, 15, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "blows of " << c.impact << " every " << c.gap << " frames");
+    Actor& v = victim();
+    v.actionState = ActionState::Stand;
+    v.stun = 0;
+    v.raisedBox = 0;
+    int knockedOn = 0;
+    for (int blow = 1; blow <= 10 && knockedOn == 0; ++blow) {
+      v.impact = c.impact;
+      v.knockVx = 1;
+      Settle(1);
+      if (v.actionState == ActionState::KnockedDown) knockedOn = blow;
+      for (int n = 1; n < c.gap; ++n) Settle(1);
+      v.actionState = ActionState::Stand;
+    }
+    EXPECT_EQ(knockedOn, c.knockDownBlow);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/action_state.h"
+#include "core/geometry.h"
 #include "modes/kk/kk_coded_states.h"
 #include "modes/kk_test_match.h"
 
@@ -271,6 +272,155 @@ TEST_F(KKReactionsTest, ShockwaveFlightLandsIn481OnlyWhenItHasCode) {
   FramesUntilStateLeaves(480);
   EXPECT_EQ(me().actionState, 481);
   EXPECT_EQ(match_->soundRequest[4], 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KKReactionsTest, StruckWhileLyingReturnsToDownedAtFrame10) {
+  me().actionState = 68;
+  me().stateFrame = 0;
+  me().downCounter = 100;
+  for (int n = 1; n <= 5; ++n) Update();
+  EXPECT_EQ(me().actionState, 68);
+  Update();
+  EXPECT_EQ(me().actionState, ActionState::Downed);
+  EXPECT_EQ(me().stateFrame, 10);
+  EXPECT_EQ(me().downCounter, 160) << "10 a frame while struck";
+}
+
+TEST_F(KKReactionsTest, DroppedInCountsOnlyInTheAirAndLandsWithAFreshCounter) {
+  me().actionState = 69;
+  me().stateFrame = 0;
+  me().z = 40;
+  me().vz = -5;
+  me().downCounter = 0;
+  int frames = FramesUntilStateLeaves(69);
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(me().actionState, ActionState::Downed);
+  EXPECT_EQ(me().stateFrame, 10);
+  EXPECT_EQ(me().z, 0);
+  EXPECT_EQ(me().vx, 0);
+  EXPECT_EQ(me().vz, 0);
+  EXPECT_DOUBLE_EQ(me().pendingDamage, 32);
+  EXPECT_EQ(me().downCounter, 1200);
+  EXPECT_EQ(match_->soundRequest[4], 1);
+  EXPECT_EQ(match_->score[0][0], -5);
+}
+
+TEST_F(KKReactionsTest, TumbleIntoAWallIsBlownAwayBack) {
+  match_->Place(0, 300, 80);
+  me().actionState = 86;
+  me().stateFrame = 0;
+  me().vx = 3;
+  me().vz = 3;
+  double vxBefore = 0;
+  int frames = 0;
+  while (me().actionState == 86 && frames < 100) {
+    vxBefore = me().vx;
+    match_->soundRequest[kSoundHit] = 0;
+    Update();
+    ++frames;
+  }
+  ASSERT_EQ(me().actionState, ActionState::BlownAwayFront) << "the wall came before the floor";
+  EXPECT_EQ(me().stateFrame, 0);
+  EXPECT_DOUBLE_EQ(me().vx, vxBefore * -0.5);
+  EXPECT_DOUBLE_EQ(me().vz, 1.5);
+  EXPECT_EQ(match_->soundRequest[kSoundHit], 1);
+  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlanTimer, -1);
+}
+
+TEST_F(KKReactionsTest, GetUpTakesFiveFramesAndStopsDead) {
+  me().actionState = ActionState::GetUp;
+  me().stateFrame = 0;
+  me().vx = 1;
+  EXPECT_EQ(FramesUntilStateLeaves(ActionState::GetUp), 5);
+  EXPECT_EQ(me().actionState, ActionState::Stand);
+  EXPECT_EQ(me().vx, 0);
+}
+
+TEST_F(KKReactionsTest, BlownAwayLandsDownedAndLosesFivePoints) {
+  me().actionState = ActionState::AirHitBack;
+  me().stateFrame = 0;
+  me().vx = 1;
+  me().vz = 0.5;
+  FramesUntilStateLeaves(ActionState::AirHitBack);
+  EXPECT_EQ(me().actionState, ActionState::Downed);
+  EXPECT_EQ(me().stateFrame, 0);
+  EXPECT_EQ(me().vx, 0);
+  EXPECT_EQ(me().vz, 0);
+  EXPECT_EQ(match_->score[0][0], -5);
+  EXPECT_EQ(me().raisedBox, 1);
+  Update();
+  EXPECT_EQ(me().raisedBox, 0) << "lying lowers the box on its first frame";
+}
+
+TEST_F(KKReactionsTest, PickUpSlowsOnItsFirstFramesThenTwiceAsFast) {
+  me().actionState = 51;
+  me().stateFrame = 0;
+  me().vx = 2;
+  me().vy = 1;
+  Update();
+  EXPECT_DOUBLE_EQ(me().vx, (2 - 0.18) * 0.7);
+  EXPECT_DOUBLE_EQ(me().vy, 0.5);
+  const double vx1 = me().vx;
+  Update();
+  EXPECT_DOUBLE_EQ(me().vx, DampVelocity(DampVelocity(vx1))) << "frames 2 to 6 damp twice";
+}
+
+TEST_F(KKReactionsTest, LiftTakesTheLastDownedPlayerInReach) {
+  for (int16_t o : {1, 2}) {
+    match_->Place(o, static_cast<int16_t>(150 + 4 * o), 92);
+    match_->actors[o].actionState = ActionState::Downed;
+  }
+  me().actionState = 56;
+  me().stateFrame = 0;
+  for (int n = 1; n <= 7; ++n) Update();
+  EXPECT_EQ(me().heldPlayer, kNoPlayer) << "frame 8 takes hold";
+  Update();
+  EXPECT_EQ(me().heldPlayer, 2);
+  EXPECT_EQ(me().actionState, ActionState::Stand);
+}
+
+// Ability 124 keeps the item through every down but the knock-out.
+TEST_F(KKReactionsTest, Ability124KeepsTheItemThroughDowns) {
+  me().abilities[124] = 1;
+  for (int16_t state : {ActionState::KnockedDown, ActionState::BlownAwayFront, int16_t{86}}) {
+    match_->Place(0, 150, 90);
+    me().carriedKind = 2;
+    me().carriedItem = 4;
+    match_->items[4].state = ItemState::Carried;
+    me().actionState = state;
+    me().stateFrame = 0;
+    Update();
+    Update();
+    EXPECT_EQ(me().carriedKind, 2) << "state " << state;
+    EXPECT_EQ(match_->items[4].state, ItemState::Carried) << "state " << state;
+  }
+  me().abilities[124] = 0;
+  me().actionState = 86;
+  me().stateFrame = 0;
+  Update();
+  EXPECT_EQ(me().carriedKind, 0) << "a tumble drops it without the ability";
+  EXPECT_EQ(match_->items[4].state, ItemState::Bounce1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KKReactionsTest, ThrownBodyBouncesOffTheWallFromItsSecondFrame) {
+  match_->Place(0, 311, 80);  // the right wall line at y 80 is x 320
+  me().actionState = 76;
+  me().stateFrame = 0;
+  me().vx = 3;
+  me().vz = 2;
+  Update();
+  EXPECT_DOUBLE_EQ(me().vx, 3) << "the throw's own frame keeps its direction";
+  Update();
+  EXPECT_DOUBLE_EQ(me().vx, -3) << "later frames bounce off the wall";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The bare-handed strikes, one actor update at a time.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "core/action_state.h"
 #include "modes/kk/kk_coded_states.h"
 #include "modes/kk_test_match.h"
@@ -12,6 +14,18 @@ class KKStrikesTest : public KKRingTest {
   void Start(int16_t state) {
     me().actionState = state;
     me().stateFrame = 0;
+  }
+  // A dashing flying kick with ability 38 that lands on its second frame; then one more
+  // frame with these buttons held.
+  void KickThatHit(std::initializer_list<int> held) {
+    me().abilities[38] = 1;
+    me().dashing = 1;
+    me().raisedBox = 1;
+    me().z = 100;
+    Start(208);
+    Update();
+    me().mayHit[1] = 0;  // the kick landed on someone
+    Update(held);
   }
   void LayItem(int16_t x, int16_t y) {
     Item& item = match_->items[1];
@@ -216,14 +230,7 @@ TEST_F(KKStrikesTest, StrikesHandOverToTheirSkills) {
 
 TEST_F(KKStrikesTest, FlyingKickFollowUpOnceItHasHit) {
   AllStatesCodedForTest coded;
-  me().abilities[38] = 1;
-  me().dashing = 1;
-  me().raisedBox = 1;
-  me().z = 100;
-  Start(208);
-  Update();
-  me().mayHit[1] = 0;  // the kick landed on someone
-  Update({kButtonRight});
+  KickThatHit({kButtonRight});
   EXPECT_EQ(me().actionState, 431);
   EXPECT_EQ(me().mayHit[0], 0);
 
@@ -233,6 +240,130 @@ TEST_F(KKStrikesTest, FlyingKickFollowUpOnceItHasHit) {
   me().mayHit[1] = 0;
   Update();
   EXPECT_EQ(me().stateFrame, 1000) << "no direction held: the follow-up is no longer offered";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KKStrikesTest, FlyingKickWithoutTheFollowUpsCodePlaysAsAPlainKick) {
+  for (std::initializer_list<int> held :
+       {std::initializer_list<int>{kButtonRight}, std::initializer_list<int>{}}) {
+    match_->Place(0, 150, 90);
+    KickThatHit(held);
+    EXPECT_EQ(me().actionState, 208) << "no follow-up state to enter";
+    EXPECT_EQ(me().stateFrame, 2) << "the kick's frames run on as without ability 38";
+    EXPECT_EQ(me().mayHit[0], 1) << "the kick may still hit the others";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Choice {
+  const char* rule;
+  int16_t state;
+  std::initializer_list<int> abilities;
+  bool dashing;
+  int updates;
+  std::initializer_list<int> held;
+  int16_t expect;
+  int16_t statusCharges = 0;
+};
+
+class KKStrikeChoiceTest : public KKStrikesTest {
+ protected:
+  void Play(const Choice& c) {
+    const bool air = c.state == 205 || c.state == 208 || c.state == 219;
+    match_->Place(0, 150, 90);
+    Start(c.state);
+    me().dashing = c.dashing ? 1 : 0;
+    me().raisedBox = air ? 1 : 0;
+    me().z = air ? 150 : 0;
+    me().vz = air ? 3 : 0;
+    me().statusCharges = c.statusCharges;
+    for (int n = 0; n < c.updates; ++n) Update(c.held);
+  }
+  void Check(std::initializer_list<Choice> cases) {
+    for (const Choice& c : cases) {
+      for (uint8_t& flag : me().abilities) flag = 0;
+      for (int k : c.abilities) me().abilities[k] = 1;
+      Play(c);
+      EXPECT_EQ(me().actionState, c.expect) << c.rule;
+    }
+  }
+};
+
+// The first frame's order of tests, and the charges held A leads to; every state coded.
+TEST_F(KKStrikeChoiceTest, FirstMatchWinsInTheOrderOfTheTests) {
+  AllStatesCodedForTest coded;
+  Check({
+      {"B: 84 before 5 and 13", 201, {84, 5, 13}, false, 1, {}, 394},
+      {"B dashing: 102 before 84", 201, {102, 84}, true, 1, {}, 433},
+      {"B standing: 102 needs the dash", 201, {102, 84}, false, 1, {}, 394},
+      {"B: 5 before 13", 201, {5, 13}, false, 1, {}, 390},
+      {"air B: 84 first", 205, {84, 5, 13}, false, 1, {}, 396},
+      {"air B: 5 before 13", 205, {5, 13}, false, 1, {}, 391},
+      {"air B: 13", 208, {13}, false, 1, {}, 365},
+      {"A dashing: 78 with a charge", 215, {78, 96}, true, 1, {}, 369, 1},
+      {"A dashing: 78 without charges", 215, {78, 96}, true, 1, {}, 413},
+      {"A dashing: 19 before 27", 215, {19, 27}, true, 1, {}, 332},
+      {"A dashing: 27 before 67", 215, {27, 67}, true, 1, {}, 426},
+      {"A dashing: 67 before 58", 215, {67, 58}, true, 1, {}, 336},
+      {"A dashing: the dash skills before 83", 215, {58, 83}, true, 1, {}, 352},
+      {"A standing: 96 needs the dash", 215, {96}, false, 1, {}, 215},
+      {"A: 83 before 6", 215, {83, 6}, false, 1, {}, 397},
+      {"A: 6 before 59", 215, {6, 59}, false, 1, {}, 301},
+      {"A: 59 before 118", 215, {59, 118}, false, 1, {}, 312},
+      {"A: 118 before 4", 215, {118, 4}, false, 1, {}, 451},
+      {"A: 4 before 76", 215, {4, 76}, false, 1, {}, 392},
+      {"A: 76 before 94", 215, {76, 94}, false, 1, {}, 362},
+      {"air A: 2 before 64", 219, {2, 64}, false, 1, {}, 305},
+      {"air A: 64 before 114", 219, {64, 114}, false, 1, {}, 347},
+      {"air A: 114 before 17", 219, {114, 17}, false, 1, {}, 453},
+      {"air A: 17 before 73", 219, {17, 73}, false, 1, {}, 307},
+      {"air A: 73 before 83", 219, {73, 83}, false, 1, {}, 386},
+      {"air A: 83 before 6", 219, {83, 6}, false, 1, {}, 399},
+      {"air A: 6 before 59", 219, {6, 59}, false, 1, {}, 303},
+      {"air A: 59 before 4", 219, {59, 4}, false, 1, {}, 314},
+      {"air A: 4 before 118", 219, {4, 118}, false, 1, {}, 393},
+      {"air A: 118 before 76", 219, {118, 76}, false, 1, {}, 452},
+      {"air A: 76 before the dash", 219, {76, 27}, true, 1, {}, 411},
+      {"air A dashing: 27", 219, {27}, true, 1, {}, 427},
+      {"air A standing: 27 needs the dash", 219, {27}, false, 1, {}, 219},
+      {"A charge: 10 before 9", 215, {10, 9}, false, 15, {kButtonA}, 321},
+      {"A charge: 9", 215, {9}, false, 15, {kButtonA}, 341},
+      {"A charge: 92 before 90", 215, {92, 90}, false, 15, {kButtonA}, 376},
+      {"A charge: 90 before 63", 215, {90, 63}, false, 15, {kButtonA}, 406},
+      {"A charge: 63 before 113", 215, {63, 113}, false, 15, {kButtonA}, 344},
+      {"A charge: 113 before 122", 215, {113, 122}, false, 15, {kButtonA}, 439},
+      {"A charge: 122", 215, {122}, false, 15, {kButtonA}, 461},
+      {"A charge after 383 at frame 13", 215, {94, 122}, false, 13, {kButtonA}, 461},
+      {"ability 112 only in 215", 215, {94, 112}, false, 12, {kButtonA}, 383},
+      {"A released: no charge", 215, {10}, false, 15, {}, ActionState::Stand},
+      {"air charge: 10", 219, {10, 9}, false, 14, {kButtonA}, 322},
+      {"air charge: 9", 219, {9}, false, 14, {kButtonA}, 342},
+      {"air charge: 103", 219, {103}, false, 14, {kButtonA}, 342},
+      {"air charge: 92", 219, {92, 90}, false, 14, {kButtonA}, 377},
+      {"air charge: 90", 219, {90}, false, 14, {kButtonA}, 407},
+      {"air charge: 63", 219, {63}, false, 14, {kButtonA}, 345},
+      {"air charge: 113", 219, {113}, false, 14, {kButtonA}, 440},
+      {"air charge: 122", 219, {122}, false, 14, {kButtonA}, 462},
+      {"air charge waits for frame 14", 219, {10}, false, 13, {kButtonA}, 219},
+  });
+}
+
+// The live gate: a choice whose state has no code yet falls to the next test.
+TEST_F(KKStrikeChoiceTest, ChoicesWithoutCodeFallThrough) {
+  Check({
+      {"A: 83 without code falls to the triple strike", 215, {83, 6}, false, 1, {}, 301},
+      {"B: every skill still uncoded stays a strike", 201, {84, 5, 13}, false, 1, {}, 201},
+      {"A: 94 still makes 383", 215, {76, 94}, false, 1, {}, 383},
+  });
+  match_->Place(1, 156, 90);
+  match_->actors[1].actionState = ActionState::Downed;
+  Check({{"A next to a downed opponent, 366 uncoded: lifts him", 215, {20}, false, 1, {}, 56}});
 }
 
 }  // namespace
