@@ -120,6 +120,8 @@ class Reader {
     int n = 0;
     while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
       n = n * 10 + (text_[pos_] - '0');
+      // Every number of the notation fits in 16 bits; a longer one is a typing error.
+      if (n > INT16_MAX) Fail("number too large");
       ++pos_;
     }
     return n;
@@ -186,7 +188,9 @@ uint32_t ReadKindList(Reader& r) {
 void ReadCondition(std::string_view text, Rule& rule) {
   Reader r(text);
   if (r.AcceptWord("ability")) {
-    rule.ability = static_cast<int16_t>(r.Number());
+    const int ability = r.Number();
+    if (ability >= kAbilityFlagCount) r.Fail("no such ability");
+    rule.ability = static_cast<int16_t>(ability);
     r.Expect(';');
   }
   uint32_t kinds = 0;
@@ -346,8 +350,9 @@ Step ReadStep(Reader& r) {
     return step;
   }
   if (r.AcceptWord("g")) {
-    step.id = static_cast<int16_t>(r.Number());
-    if (step.id > 2) r.Fail("an item has three pictures");
+    const int picture = r.Number();
+    if (picture > 2) r.Fail("an item has three pictures");
+    step.id = static_cast<int16_t>(picture);
     if (r.AcceptWord("pivoted")) {
       step.kind = StepKind::kItemPivoted;
       ReadPivot(r, step);
@@ -484,7 +489,25 @@ std::vector<int> ReadStates(std::string_view text) {
     if (!r.Accept(',')) break;
   }
   if (!r.AtEnd()) r.Fail("unexpected text");
+  if (states.empty()) r.Fail("names no state");
   return states;
+}
+
+// One row read into its rule and the states that share it; throws ParseError.
+Rule ReadRow(const ActorDrawRow& row, std::vector<int>& states) {
+  if (row.states == nullptr || row.condition == nullptr || row.drawing == nullptr) {
+    throw ParseError{"a part of the row is missing"};
+  }
+  Rule rule;
+  states = ReadStates(row.states);
+  ReadCondition(row.condition, rule);
+  rule.layers = ReadDrawing(row.drawing);
+  return rule;
+}
+
+std::string RowName(const ActorDrawRow& row) {
+  const auto part = [](const char* text) { return text != nullptr ? text : "?"; };
+  return std::string("states ") + part(row.states) + " (" + part(row.condition) + ")";
 }
 
 struct RuleBook {
@@ -499,16 +522,13 @@ const RuleBook& Book() {
     for (std::span<const ActorDrawRow> table : DrawRuleTables()) {
       for (const ActorDrawRow& row : table) {
         try {
-          Rule rule;
-          const std::vector<int> states = ReadStates(row.states);
-          ReadCondition(row.condition, rule);
-          rule.layers = ReadDrawing(row.drawing);
+          std::vector<int> states;
+          Rule rule = ReadRow(row, states);
           const auto index = static_cast<uint16_t>(b.rules.size());
           b.rules.push_back(std::move(rule));
           for (int s : states) b.byState[s].push_back(index);
         } catch (const ParseError& e) {
-          b.errors.push_back(std::string("states ") + row.states + " (" + row.condition +
-                             "): " + e.what);
+          b.errors.push_back(RowName(row) + ": " + e.what);
         }
       }
     }
@@ -680,6 +700,16 @@ void DrawStatusOverlays(const Actor& actor, std::span<const int32_t> cells, uint
 }  // namespace
 
 std::vector<std::string> DrawRuleErrors() { return Book().errors; }
+
+std::string CheckDrawRow(const ActorDrawRow& row) {
+  try {
+    std::vector<int> states;
+    ReadRow(row, states);
+    return "";
+  } catch (const ParseError& e) {
+    return e.what;
+  }
+}
 
 bool StateHasDrawRule(int a) { return a >= 0 && a < kRuleStates && !Book().byState[a].empty(); }
 

@@ -46,5 +46,8 @@ std::vector<std::span<const ActorDrawRow>> DrawRuleTables();
 // Rows that could not be read, with the reason; such a row draws nothing.
 std::vector<std::string> DrawRuleErrors();
 
+// Why this row cannot be read, or "" when it reads.
+std::string CheckDrawRow(const ActorDrawRow& row);
+
 // Whether any row draws state a (0..1003).
 bool StateHasDrawRule(int a);

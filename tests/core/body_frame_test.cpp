@@ -322,3 +322,268 @@ TEST_F(BodyFrameTest, FacingHelpersMirrorUnlessFacingIsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pose table written out once more, piece by piece, to check every drawable code and
+// variant at both facings against pictures drawn straight through the platform.
+enum class WantMirror { kFacing, kReversed, kNever, kAlways };
+enum class WantHow { kDraw, kTop48, kRotated, kPivoted };
+constexpr int kBodyPic = 4;  // beside the faces 0..3
+
+struct WantPiece {
+  int pic;  // face 0..3 or kBodyPic
+  WantHow how;
+  int a, b;
+  WantMirror mirror = WantMirror::kFacing;
+  int rows = 0;                    // kTop48
+  int turnRight = 0, turnLeft = 0; // quarter turns
+};
+
+struct WantPose {
+  int pose;
+  std::vector<int> variants;
+  std::vector<WantPiece> pieces;
+};
+
+constexpr int kF = 0, kS = 1, kR = 2, kB = 3;
+enum Ordinary { kOrd, kRev, kFaceRev, kOver, kOverRev, kBodyOnly };
+
+WantPiece Put(int pic, int a, int b, WantMirror m = WantMirror::kFacing) {
+  return WantPiece{pic, WantHow::kDraw, a, b, m};
+}
+
+std::vector<WantPiece> Ord(int face, int a, int b, Ordinary mod = kOrd) {
+  using M = WantMirror;
+  switch (mod) {
+    case kRev: return {Put(face, a, b, M::kReversed), Put(kBodyPic, a, b, M::kReversed)};
+    case kFaceRev: return {Put(face, a, b, M::kReversed), Put(kBodyPic, a, b)};
+    case kOver: return {Put(kBodyPic, a, b), Put(face, a, b)};
+    case kOverRev: return {Put(kBodyPic, a, b, M::kReversed), Put(face, a, b, M::kReversed)};
+    case kBodyOnly: return {Put(kBodyPic, a, b)};
+    default: return {Put(face, a, b), Put(kBodyPic, a, b)};
+  }
+}
+
+std::vector<WantPiece> Clipped(int face, int rows, int fa, int fb, int ba, int bb) {
+  return {WantPiece{face, WantHow::kTop48, fa, fb, WantMirror::kFacing, rows},
+          Put(kBodyPic, ba, bb)};
+}
+
+WantPiece Turn(WantHow how, int pic, int a, int b, int right, int left,
+               WantMirror m = WantMirror::kFacing) {
+  return WantPiece{pic, how, a, b, m, 0, right, left};
+}
+WantPiece Rot(int pic, int a, int b, int right, int left, WantMirror m = WantMirror::kFacing) {
+  return Turn(WantHow::kRotated, pic, a, b, right, left, m);
+}
+WantPiece Piv(int pic, int a, int b, int right, int left) {
+  return Turn(WantHow::kPivoted, pic, a, b, right, left);
+}
+
+const std::vector<int> kEvery = {0, 1, 3, 6, -1};
+
+std::vector<WantPose> WantedPoses() {
+  using M = WantMirror;
+  std::vector<WantPose> w = {
+      {0, {0}, Ord(kF, 0, 0)}, {0, {1}, Ord(kF, 0, 0, kRev)}, {0, {2}, Ord(kF, 0, -1)},
+      {2, {0}, Ord(kF, 0, -1)}, {2, {1}, Ord(kF, 0, 0)},
+      {4, {0}, Ord(kF, 0, 8)}, {4, {1}, Ord(kF, 0, 0)},
+      {5, {0}, Ord(kF, 0, 0)}, {5, {1, 2, 6, -1}, Ord(kF, 0, 0, kRev)},
+      {6, kEvery, Ord(kF, 0, 0, kFaceRev)},
+      {7, kEvery, Ord(kF, 2, 1)}, {8, kEvery, Ord(kS, 4, 4)}, {9, kEvery, Ord(kS, 4, 5)},
+      {10, {0}, Ord(kF, 0, 0, kFaceRev)},
+      {11, kEvery, Ord(kS, 2, 0)},
+      {14, kEvery, Ord(kR, 0, 0, kOver)}, {15, kEvery, Ord(kR, 0, 1, kOver)},
+      {22, {0}, Ord(kF, -2, 0)}, {22, {1}, Ord(kF, -1, 0)},
+      {23, {0}, Ord(kF, -2, 0)}, {23, {1}, Ord(kF, 1, 0)},
+      {24, {0}, Ord(kF, 0, 0)}, {24, {1}, Ord(kF, 2, 0)},
+      {25, {0}, Ord(kS, 0, 1)}, {25, {1}, Ord(kS, 0, 0)},
+      {29, {0}, Ord(kS, 2, 2)}, {29, {1}, Ord(kS, 2, 2, kRev)},
+      {44, {0}, Ord(kF, 1, 0)}, {44, {1}, Ord(kF, 1, -1)},
+      {45, {0}, Ord(kR, 1, 0, kOver)}, {45, {4}, Ord(kR, -2, -2, kOver)},
+      {46, {0}, Ord(kR, 2, 0, kOver)}, {46, {4}, Ord(kR, -1, -2, kOver)},
+      {47, {0}, Ord(kR, 3, 0, kOver)}, {47, {1}, Ord(kR, 2, 0, kOver)},
+      {47, {2}, Ord(kR, 2, 0, kOverRev)}, {47, {3}, Ord(kR, 4, -3, kOver)},
+      {47, {4}, Ord(kR, 0, -2, kOver)},
+      {48, {0}, Ord(kS, 2, 0)},
+      {49, {0}, Ord(kF, 0, 2)}, {49, {1}, Ord(kF, 0, 0)}, {49, {2}, Ord(kF, 0, 0, kRev)},
+      {50, {0}, Ord(kS, 0, 0)}, {50, {1}, Ord(kS, 4, 0, kRev)}, {50, {2}, Ord(kS, -4, 0)},
+      {52, kEvery, Ord(kS, 5, 2)},
+      {55, {0}, Ord(kS, 0, 0)}, {55, {1}, Ord(kS, 0, 0, kRev)},
+      {56, {0}, Ord(kR, 0, -1)}, {56, {1}, Ord(kR, 0, -1, kRev)},
+      {59, {0}, Ord(kR, -4, 1, kOver)}, {59, {1}, Ord(kR, -4, 1, kOverRev)},
+      {60, {0}, Ord(kF, 1, 0)}, {60, {1}, Ord(kF, -1, 0, kRev)},
+      {72, kEvery, Ord(kF, 0, 2)}, {74, kEvery, Ord(kS, 4, -1)}, {77, kEvery, Ord(kS, -3, 0)},
+      {81, kEvery, Ord(kR, 0, 0, kOver)}, {82, kEvery, Ord(kR, 0, -2, kOver)},
+      {89, kEvery, Ord(kS, 6, 1)}, {97, kEvery, Ord(kS, 0, 3)}, {98, kEvery, Ord(kS, 0, 2)},
+      {101, kEvery, Ord(kS, 7, 2)}, {103, kEvery, Ord(kF, 7, 1)}, {104, kEvery, Ord(kF, 5, 2)},
+      {105, kEvery, Ord(kF, 4, 2)},
+      {1040, kEvery, Ord(kS, -8, 0)}, {1041, kEvery, Ord(kS, -2, 0)},
+      {1050, kEvery, Ord(kS, 0, 0)}, {1051, kEvery, Ord(kS, 1, 0)},
+      {1052, kEvery, Ord(kS, 3, 0)}, {1053, kEvery, Ord(kS, 2, -1)},
+      {1060, kEvery, Ord(kF, 3, 0)}, {1061, kEvery, Ord(kF, 2, 0)},
+      {1062, kEvery, Ord(kF, 0, 0)}, {1063, kEvery, Ord(kF, 0, -1)},
+      {2099, kEvery, Ord(kR, 0, -4, kOver)},
+      // From the back.
+      {33, {0}, {Put(kBodyPic, 0, 0, M::kNever), Put(kB, 0, 0, M::kNever)}},
+      {33, {1, 4, -1}, {Put(kBodyPic, 0, 0, M::kAlways), Put(kB, 0, 0, M::kNever)}},
+      {110, kEvery, {Put(kBodyPic, 0, 0, M::kNever), Put(kB, 0, -2, M::kNever)}},
+      {111, kEvery, {Put(kBodyPic, 0, -2, M::kNever), Put(kB, 0, -4, M::kNever)}},
+      {112, kEvery, {Put(kBodyPic, 0, 2, M::kNever), Put(kB, 0, 0, M::kNever)}},
+      {113, kEvery, {Put(kBodyPic, 0, 1, M::kNever), Put(kB, 0, 0, M::kNever)}},
+      {114, kEvery, {Put(kBodyPic, 0, 1), Put(kB, 0, -1, M::kNever)}},
+      {115, {0}, {Put(kBodyPic, 1, 0), Put(kB, 1, 0, M::kNever)}},
+      {115, {1}, {Put(kBodyPic, 1, -1), Put(kB, 1, -3, M::kNever)}},
+      // Clipped faces.
+      {1071, kEvery, Clipped(kF, 32, -1, 0, -1, 0)}, {1072, kEvery, Clipped(kF, 32, 1, 0, 1, 0)},
+      {1073, kEvery, Clipped(kF, 32, 2, 0, 2, 0)}, {1075, kEvery, Clipped(kS, 32, 0, 0, 0, 0)},
+      {1096, kEvery, Clipped(kS, 30, 8, 15, 8, 16)},
+      {1090, kEvery, Clipped(kS, 32, 0, 8, 0, 8)}, {1091, kEvery, Clipped(kS, 32, 0, 7, 0, 7)},
+      {1092, kEvery, Clipped(kF, 32, 0, 8, 0, 8)}, {1093, kEvery, Clipped(kF, 32, 0, 7, 0, 7)},
+      {1094, kEvery, Clipped(kS, 32, 3, 8, 3, 8)}, {1095, kEvery, Clipped(kS, 32, 3, 7, 3, 7)},
+      {2092, kEvery, Clipped(kS, 30, 8, 3, 8, 3)}, {2093, kEvery, Clipped(kS, 30, 8, 4, 8, 4)},
+      {2094, kEvery, Clipped(kS, 30, 8, 5, 8, 5)},
+      {2095, {0}, Clipped(kF, 30, 8, 4, 8, 4)}, {2095, {1, 2, 6, -1}, Clipped(kF, 30, 8, 8, 8, 8)},
+      {2098, kEvery, Clipped(kS, 30, 4, 0, 4, 0)},
+      // Rotated forms.
+      {10, {1}, {Piv(kF, 0, -10, 2, 2), Piv(kBodyPic, 0, -10, 2, 2)}},
+      {12, {0}, {Rot(kS, -9, -8, 3, 1), Put(kBodyPic, -8, 16)}},
+      {12, {1}, {Rot(kS, 9, -8, 1, 3, M::kReversed), Put(kBodyPic, 8, 16, M::kReversed)}},
+      {12, {2}, {Rot(kS, 9, -8, 1, 3), Rot(kBodyPic, 8, -8, 2, 2)}},
+      {12, {3}, {Rot(kS, -9, -12, 3, 1), Put(kBodyPic, -8, 12)}},
+      {13, kEvery, {Rot(kS, -8, -9, 3, 1), Put(kBodyPic, -8, 15)}},
+      {48, {3}, {Rot(kS, -6, -16, 3, 1), Rot(kBodyPic, -6, -16, 3, 1)}},
+      {47, {5}, {Rot(kBodyPic, -8, -18, 3, 1), Rot(kR, -8, -18, 3, 1)}},
+      {47, {6},
+       {Rot(kBodyPic, -8, -14, 3, 1, M::kReversed), Rot(kR, -8, -14, 3, 1, M::kReversed)}},
+      {49, {3}, {Rot(kF, -8, -16, 3, 1), Rot(kBodyPic, -8, -16, 3, 1)}},
+      {49, {4},
+       {Rot(kF, -8, -16, 3, 1, M::kReversed), Rot(kBodyPic, -8, -16, 3, 1, M::kReversed)}},
+      {58, {1}, {Piv(kS, 0, -10, 1, 1), Piv(kBodyPic, 0, -10, 1, 1)}},
+      {58, {2}, {Piv(kS, 0, -10, 2, 2), Piv(kBodyPic, 0, -10, 2, 2)}},
+      {58, {3}, {Piv(kS, 0, -10, 3, 3), Piv(kBodyPic, 0, -10, 3, 3)}},
+      {58, {0, 4, 6, -1}, {Piv(kS, 0, -10, 0, 0), Piv(kBodyPic, 0, -10, 0, 0)}},
+      {76, kEvery, {Rot(kS, 16, -16, 1, 3), Put(kBodyPic, 16, 8)}},
+      {1083, kEvery, {Rot(kS, 9, -3, 1, 3), Put(kBodyPic, -8, 21)}},
+      {2110, kEvery, {Rot(kS, 9, -15, 1, 3), Put(kBodyPic, -8, 9)}},
+      {92, kEvery, {Piv(kS, 0, -17, 1, 3), Piv(kBodyPic, 0, -17, 1, 3)}},
+      {99, {0}, {Piv(kS, 8, -12, 1, 3), Piv(kBodyPic, 8, -12, 1, 3)}},
+      {99, {1}, {Piv(kS, 8, -11, 1, 3), Piv(kBodyPic, 8, -12, 1, 3)}},
+  };
+  // Poses that share an entry.
+  const auto same = [&w](std::initializer_list<int> poses, std::vector<int> variants,
+                         std::vector<WantPiece> pieces) {
+    for (int p : poses) w.push_back({p, variants, pieces});
+  };
+  same({1, 3}, kEvery, Ord(kF, 0, -1));
+  same({18, 62, 75}, kEvery, Ord(kF, -1, 0));
+  same({19, 21, 41, 66, 69}, kEvery, Ord(kF, 1, 0));
+  same({20, 42, 70, 80}, kEvery, Ord(kF, 2, 0));
+  same({26, 27, 28, 68, 93, 94, 95}, kEvery, Ord(kS, 0, 0));
+  same({30, 51}, kEvery, Ord(kS, 2, 1));
+  same({31, 32}, kEvery, Ord(kF, 0, 0, kBodyOnly));
+  same({39, 86}, kEvery, Ord(kF, -2, 0));
+  same({40, 65}, kEvery, Ord(kF, 0, 0));
+  same({43, 57}, {0}, Ord(kF, 0, 0));
+  same({43, 57}, {1}, Ord(kF, 0, 0, kRev));
+  same({53, 61, 71, 102, 106}, kEvery, Ord(kF, 3, 1));
+  same({63, 64}, kEvery, Ord(kF, 0, 2, kFaceRev));
+  same({67, 79}, kEvery, Ord(kF, 0, 8));
+  same({73, 100}, kEvery, Ord(kS, 4, 2));
+  same({78, 83, 84}, kEvery, Ord(kF, 2, 2));
+  same({87, 88}, kEvery, Ord(kS, 0, 1));
+  same({90, 91}, kEvery, Ord(kF, -2, -1));
+  same({116, 117, 118}, kEvery, Ord(kS, 1, -1));
+  for (int k = 0; k < 4; ++k) same({1064 + k}, kEvery, Clipped(kS, 32, 7, k, -8, k));
+  const int lift1070[] = {0, 1, 2, 4};
+  for (int v = 0; v < 4; ++v) same({1070}, {v}, Clipped(kF, 32, 0, lift1070[v], 0, lift1070[v]));
+  const int lift1074[] = {0, 1, 2, 4, 8};
+  for (int v = 0; v < 5; ++v) same({1074}, {v}, Clipped(kS, 32, 0, lift1074[v], 0, lift1074[v]));
+  for (int k = 0; k < 3; ++k) same({1080 + k}, kEvery, Clipped(kS, 30, 8, 16 + k, -8, 16 + k));
+  same({1084, 1085, 1087, 1097}, kEvery, Clipped(kS, 30, 8, 16, 8, 16));
+  same({1086, 1088, 1098}, kEvery, Clipped(kS, 30, 8, 17, 8, 17));
+  const int lift2090[] = {4, 3, 5};
+  for (int v = 0; v < 3; ++v) {
+    same({2090, 2091, 2100}, {v}, Clipped(kS, 30, 8, lift2090[v], 8, lift2090[v]));
+  }
+  same({2096, 2097, 2101, 2111}, kEvery, Clipped(kS, 30, 8, 4, 8, 4));
+  same({2102, 2103}, kEvery, Clipped(kS, 30, 8, -4, 8, -4));
+  return w;
+}
+
+int BodyFrameOfPose(int pose) { return pose >= 2000 ? pose - 2000 : pose >= 1000 ? pose - 1000 : pose; }
+
+int WantMirrorFlag(WantMirror m, int facing) {
+  switch (m) {
+    case WantMirror::kReversed: return facing == 1 ? 1 : 0;
+    case WantMirror::kNever: return 0;
+    case WantMirror::kAlways: return 1;
+    default: return facing != 1 ? 1 : 0;
+  }
+}
+
+void DrawWanted(const Actor& a, int pose, const WantPiece& p) {
+  const int f = a.facing;
+  const int handle = p.pic == kBodyPic ? a.bodyFrames[BodyFrameOfPose(pose)] : a.faceGraphics[p.pic];
+  const int mirrored = WantMirrorFlag(p.mirror, f);
+  const double turns[4] = {0.0, kHalfPi, kPi, kThreeHalvesPi};
+  const double angle = turns[f == 1 ? p.turnRight : p.turnLeft];
+  // O = (76, 32), C = (100, 80) for the Actor at (100, 80, 0).
+  switch (p.how) {
+    case WantHow::kDraw:
+      if (mirrored) {
+        DrawGraphicMirrored(76 + p.a * f, 32 + p.b, handle, 1);
+      } else {
+        DrawGraphic(76 + p.a * f, 32 + p.b, handle, 1);
+      }
+      break;
+    case WantHow::kTop48:
+      DrawGraphicPart(76 + p.a * f, 32 + p.b, 0, 0, 48, p.rows, handle, 1, mirrored);
+      break;
+    case WantHow::kRotated:
+      DrawGraphicRotated(100 + p.a * f, 80 + p.b, 1.0, angle, handle, 1, mirrored);
+      break;
+    case WantHow::kPivoted:
+      DrawGraphicPivoted(100 + p.a * f, 80 + p.b, 24, 24, 1.0, angle, handle, 1, mirrored);
+      break;
+  }
+}
+
+TEST_F(BodyFrameTest, EveryDrawableCodeAndVariantAtBothFacings) {
+  const std::vector<WantPose> wanted = WantedPoses();
+  // Every drawable code is written out above (the orbit has its own test).
+  for (int p = 0; p <= 2111; ++p) {
+    if (p == 85 || !PoseDraws(static_cast<int16_t>(p), 0)) continue;
+    bool listed = false;
+    for (const WantPose& w : wanted) listed = listed || w.pose == p;
+    EXPECT_TRUE(listed) << "pose " << p << " draws but has no case";
+  }
+  for (const WantPose& w : wanted) {
+    for (int variant : w.variants) {
+      for (int facing : {1, -1}) {
+        actor.facing = static_cast<int16_t>(facing);
+        const std::string diff = CompareWithReference([&] { Pose(w.pose, variant); }, [&] {
+          for (const WantPiece& piece : w.pieces) DrawWanted(actor, w.pose, piece);
+        });
+        EXPECT_EQ(diff, "") << "pose " << w.pose << "/" << variant << " facing " << facing;
+      }
+    }
+  }
+}
+
+TEST_F(BodyFrameTest, VariantsAnEntryDoesNotListDrawNothing) {
+  const std::pair<int, int> unlisted[] = {
+      {0, 3},    {0, -1},   {2, 2},    {4, 2},    {10, 2},   {12, 4},   {22, 2},
+      {23, 2},   {24, 2},   {25, 2},   {29, 2},   {43, 2},   {44, 2},   {45, 1},
+      {45, 5},   {46, 3},   {47, 7},   {48, 1},   {48, 4},   {49, 5},   {50, 3},
+      {55, 2},   {56, 2},   {57, 2},   {59, 2},   {60, 2},   {99, 2},   {115, 2},
+      {1070, 4}, {1074, 5}, {2090, 3}, {2091, 3}, {2100, 3}, {85, -1}, {85, 2}};
+  for (auto [pose, variant] : unlisted) {
+    ClearScreen();
+    Pose(pose, variant);
+    EXPECT_TRUE(BlankScreen()) << "pose " << pose << "/" << variant << " should draw nothing";
+  }
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include <array>
+#include <set>
 
 #include "core/body_frame.h"
 #include "core/drawing_fixture.h"
@@ -251,6 +252,103 @@ TEST(BeamColorTest, EdgeColours) {
   EXPECT_EQ(BeamColor(7), MakeColor(80, 128, 255));
   EXPECT_EQ(BeamColor(8), MakeColor(0, 0, 0));
   EXPECT_EQ(BeamColor(-1), MakeColor(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemDrawingTest, EveryItemStateIsLyingFlyingOrNotDrawnHere) {
+  const std::set<int> lying = {0, 21, 22};
+  const std::set<int> flying = {2, 3, 4, 5, 7, 8, 11, 12, 13, 14, 15, 16, 23, 24, 32};
+  for (int state = -1; state <= 100; ++state) {
+    Item& item = At(100, 80, 0, 1, static_cast<int16_t>(state));
+    item.tick = 0;
+    item.direction = 1;
+    if (lying.count(state) != 0) {
+      EXPECT_EQ(Versus([&] { DrawGraphic(84, 56, pictures[2], 1); }), "") << "lying state " << state;
+    } else if (flying.count(state) != 0) {
+      EXPECT_EQ(Versus([&] { DrawGraphicPivoted(100, 80, 16, 24, 1.0, 0.0, pictures[1], 1, 0); }), "")
+          << "flying state " << state;
+    } else {
+      ClearScreen();
+      DrawItems(items, 0);
+      EXPECT_TRUE(BlankScreen()) << "item state " << state << " is not drawn here";
+    }
+  }
+}
+
+TEST_F(ShotDrawingTest, BurstAtEachOfItsSteps) {
+  using Spots = std::vector<std::pair<int, int>>;
+  const Spots one = {{-8, -8}}, two = {{0, -16}, {-16, 0}};
+  const Spots four = {{-12, -20}, {4, -16}, {-20, 0}, {-4, 4}};
+  const Spots wide = {{-24, -24}, {8, -24}, {-24, 8}, {8, 8}};
+  const std::pair<int, const Spots*> steps[] = {{0, &one},   {3, &one},   {6, &two},  {8, &two},
+                                                {11, &four}, {13, &four}, {16, &wide}, {18, &wide}};
+  Shot& s = Add(4, 100, 80, 0);
+  for (auto [age, spots] : steps) {
+    s.age = age;
+    EXPECT_EQ(Versus([&] {
+                for (auto [dx, dy] : *spots) DrawGraphic(100 + dx, 80 + dy, cells[4], 1);
+              }),
+              "")
+        << "burst at age " << age;
+  }
+}
+
+TEST_F(ShotDrawingTest, EffectsByAge) {
+  struct Case {
+    int type, age, direction;
+    int cell, dx, dy, facing;  // facing 0: pivoted by `turns` quarter turns
+    int turns = 0;
+  };
+  const Case cases[] = {
+      {8, 0, 1, 20, -8, -32, 1},     {8, 6, 1, 20, -8, -33, 1},    {8, 12, -1, 20, -8, -32, -1},
+      {8, 23, 1, 20, -8, -31, 1},    {9, 0, 1, 21, -4, -32, 1},    {9, 12, 1, 21, -12, -32, -1},
+      {9, 41, -1, 22, -4, -33, 1}, {10, 2, 1, 25, -20, -19, 1},  {10, 40, -1, 25, -20, -19, -1},
+      {14, 0, 1, 28, 0, 0, 0, 0},    {14, 3, 1, 28, 0, 0, 0, 1},   {14, 11, 1, 28, 0, 0, 0, 3},
+      {33, 0, 1, 30, -8, -12, 1},    {33, 12, 1, 30, -8, -12, -1}, {33, 16, -1, 31, -8, -12, -1},
+      {33, 34, 1, 31, -8, -12, 1},   {33, 36, 1, 31, -8, -12, 1},
+  };
+  for (const Case& c : cases) {
+    Shot& s = Add(c.type, 100, 80, 0);
+    s.age = c.age;
+    s.direction = static_cast<int16_t>(c.direction);
+    EXPECT_EQ(Versus([&] {
+                if (c.facing == 0) {
+                  DrawGraphicPivoted(100, 80, 12, 12, 1.0, QuarterTurns(c.turns), cells[c.cell], 1,
+                                     c.direction != 1 ? 1 : 0);
+                } else {
+                  DrawGraphicByFacing(100 + c.dx, 80 + c.dy, cells[c.cell], c.facing);
+                }
+              }),
+              "")
+        << "type " << c.type << " at age " << c.age;
+  }
+}
+
+TEST_F(ShotDrawingTest, EachBeamStaysALineThroughItsOwnThreshold) {
+  const int white = MakeColor(255, 255, 255);
+  // Beam at (100, 80, 20) facing right; the far end by type.
+  struct Case {
+    int type, threshold, x1, y1, x2, y2;
+  };
+  const Case cases[] = {
+      {30, 12, 100, 60, 320, 61}, {31, 12, 100, 60, 320, 61}, {32, 12, 100, 0, 101, 60},
+      {34, 30, 100, 60, 320, 61}, {35, 30, 100, 60, 124, 61}, {36, 30, 100, 60, 112, 61},
+      {37, 30, 100, 0, 101, 60},
+  };
+  for (const Case& c : cases) {
+    Shot& s = Add(c.type, 100, 80, 20);
+    s.lifetime = 100;
+    s.size = 10;
+    s.age = c.threshold;
+    EXPECT_EQ(Versus([&] { PaintBox(c.x1, c.y1, c.x2, c.y2, white, 1); }), "")
+        << "type " << c.type << " is a line at age " << c.threshold;
+    s.age = c.threshold + 1;
+    EXPECT_NE(Versus([&] { PaintBox(c.x1, c.y1, c.x2, c.y2, white, 1); }), "")
+        << "type " << c.type << " thickens after age " << c.threshold;
+  }
 }
 
 }  // namespace
