@@ -49,7 +49,7 @@ int16_t ClampItem(int16_t index) { return std::clamp<int16_t>(index, 0, kItemCou
 }  // namespace
 
 EventKK::EventKK() {
-  for (const KKSoundEntry& s : kKKSounds) LoadSoundEntry(s.index, s.path, s.hold);
+  LoadSoundTable(kKKSounds);
   soundRequest[kSoundMatchStart] = 1;
   stageBackground = 0;
   topPanel = LoadGraphicFile("images\\bgSystemTop.bmp", 0);

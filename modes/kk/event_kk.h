@@ -36,12 +36,8 @@ class EventKK : public EventAbstract {
   void ApplyTimeLimit();
 };
 
-// The fighting mode's own sound table entries, index and hold in frames.
-struct KKSoundEntry {
-  int16_t index;
-  const char* path;
-  int32_t hold;
-};
+// The fighting mode's own sound table entries, on top of the base table.
+using KKSoundEntry = SoundTableEntry;
 inline constexpr int kKKSoundCount = 25;
 extern const KKSoundEntry kKKSounds[kKKSoundCount];
 

@@ -107,6 +107,7 @@ TEST_F(FightingRunnerTest, StandingMatchRunsToTheTimeLimit) {
   const long before = headless::PresentedFrames();
   const int16_t result = Run([](long frame) {
     if (frame == 3) SaveTestScreenshot("fighting_match_frame_2");
+    if (frame == 3602) SaveTestScreenshot("fighting_match_decided_by_time");
   });
   EXPECT_EQ(result, 0) << "match 1 of 3";
   // 3600 frames of play, then 181 finished ones.
@@ -210,6 +211,44 @@ TEST_F(FightingRunnerTest, LastMatchEndsTheSeriesAndAClosedWindowEndsTheLoop) {
             2)
       << "a closed window ends the last match as a normal end";
   EXPECT_EQ(context.series.matchNumber, 4);
+}
+
+// The fighting controller, noting the frame count each Tick sees.
+class CountedMatch : public EventKK {
+ public:
+  void Tick() override {
+    counts.push_back(frameCount);
+    EventKK::Tick();
+  }
+  std::vector<uint32_t> counts;
+};
+
+TEST_F(FightingRunnerTest, EscapeFrameHasNoTickAndPausedOrDecidedFramesAreNotCounted) {
+  {
+    CountedMatch match;
+    headless::OnFrame([](long frame) { headless::SetKeyDown(kScanEscape, frame == 3); });
+    EXPECT_EQ(RunMatch(context, match, kModeFighting, kFightingModeLine), 1);
+    EXPECT_EQ(match.counts, (std::vector<uint32_t>{1, 2})) << "no Tick on the Escape frame";
+    EXPECT_EQ(context.series.matchNumber, 2);
+  }
+  context.settings.timeLimitKK = 1;
+  CountedMatch match;
+  // Start on the match's frames 5 (pause) and 8 (go on).
+  const long first = headless::FrameNumber() + 1;
+  headless::OnFrame([first](long frame) {
+    headless::SetKeyDown(kScanEscape, false);
+    const long n = frame - first + 1;
+    headless::SetPadBits(1, n == 5 || n == 8 ? kStartBit : 0);
+  });
+  EXPECT_EQ(RunMatch(context, match, kModeFighting, kFightingModeLine), 0);
+  headless::OnFrame({});
+  ASSERT_EQ(match.counts.size(), 3603u + 181u) << "3 paused frames, 3600 counted, 181 decided";
+  EXPECT_EQ((std::vector<uint32_t>(match.counts.begin() + 3, match.counts.begin() + 9)),
+            (std::vector<uint32_t>{4, 5, 5, 5, 5, 6}))
+      << "the pausing frame is counted, the paused ones and the one that ends the pause not";
+  EXPECT_EQ(match.counts[3602], 3600u) << "the deciding frame";
+  EXPECT_EQ(match.counts[3603], 3601u) << "the frame after it is still counted";
+  EXPECT_EQ(match.counts.back(), 3601u) << "then the count stands";
 }
 
 // ---- the controller itself -----------------------------------------------------------
@@ -383,6 +422,37 @@ TEST_F(FightingControllerTest, PausedTicksChangeNothing) {
   match.ReleaseMatchResources();
 }
 
+TEST_F(FightingControllerTest, PauseOnTheDecidingFrameHoldsBackTheEnd) {
+  EventKK match;
+  context.settings.timeLimitKK = 1;
+  Start(match);
+  auto tick = [&](int pad) {
+    headless::SetPadBits(1, pad);
+    FrameBoundary();
+    match.Tick();
+  };
+  match.frameCount = 3599;
+  tick(0);
+  ASSERT_EQ(match.finished, 0);
+  match.frameCount = 3600;
+  tick(kStartBit);
+  EXPECT_EQ(match.paused, 1);
+  EXPECT_EQ(match.finished, 1) << "both flags stay set";
+  struct Step {
+    int pad;
+    uint8_t paused;
+    int32_t finishFrames;
+  };
+  int n = 0;
+  for (Step s : {Step{0, 1, 0}, Step{kStartBit, 0, 0}, Step{0, 0, 1}, Step{0, 0, 2}}) {
+    tick(s.pad);
+    ++n;
+    EXPECT_EQ(match.paused, s.paused) << "tick " << n << " after the deciding one";
+    EXPECT_EQ(match.finishFrames, s.finishFrames) << "tick " << n << " after the deciding one";
+  }
+  match.ReleaseMatchResources();
+}
+
 TEST_F(FightingControllerTest, OutHumanNoLongerBlocksFastForward) {
   EventKK match;
   context.settings.playerKind[0] = 1;
@@ -420,6 +490,83 @@ TEST_F(FightingControllerTest, ThrowingNothingDoesNothing) {
   EXPECT_EQ(match.actors[0].carriedKind, 0);
   EXPECT_EQ(match.soundRequest[0], 1);
   match.ReleaseMatchResources();
+}
+
+TEST_F(FightingControllerTest, ThrowsByAbilityAndTheDropBesideTheTarget) {
+  struct Case {
+    const char* what;
+    std::vector<int> abilities;
+    int16_t facing, targetX, targetY;
+    int out;  // players out from 3 down: with 2, player 1 is the only target; with 3, none
+    int16_t wantState, wantX, wantY, wantZ;
+    double wantVx, wantPower;
+    int wantSound;
+  };
+  // The thrower stands at (200, 90, 0); strength 10.
+  const Case cases[] = {
+      {"plain", {}, 1, 260, 90, 0, ItemState::Thrown, 202, 90, 25, 0.8, 10, 0},
+      {"steered", {51, 104, 66, 111}, -1, 260, 90, 0, ItemState::SteeredThrow, 198, 90, 25, 0.8, 10, 0},
+      {"returning", {104, 66, 111}, 1, 260, 90, 0, ItemState::ReturningThrow, 202, 90, 25, 0.8, 10, 0},
+      {"exploding", {66, 111}, 1, 260, 90, 0, ItemState::ExplodingThrow, 202, 90, 25, 0.8, 10, 0},
+      {"turret", {111}, 1, 260, 90, 0, ItemState::TurretThrow, 202, 90, 25, 0.8, 10, 0},
+      {"heavy wins", {68, 51}, 1, 260, 90, 0, ItemState::HeavyThrow, 202, 90, 25, 0.32, 40, 48},
+      {"dropped beside", {23}, 1, 140, 80, 2, ItemState::Thrown, 113, 80, 28, 0.8, 10, 33},
+      {"dropped, past the left wall", {23}, 1, 60, 60, 2, ItemState::Thrown, 60, 60, 28, 0.8, 10, 33},
+      {"dropped, past the right wall", {23}, -1, 300, 60, 2, ItemState::Thrown, 300, 60, 28, 0.8, 10, 33},
+      {"drop with nobody to drop beside", {23}, 1, 260, 90, 3, ItemState::Thrown, 202, 90, 25, 0.8, 10, 0},
+  };
+  for (const Case& c : cases) {
+    EventKK match;
+    Start(match);
+    Actor& thrower = match.actors[0];
+    for (uint8_t& flag : thrower.abilities) flag = 0;
+    for (int a : c.abilities) thrower.abilities[a] = 1;
+    thrower.x = 200;
+    thrower.y = 90;
+    thrower.z = 0;
+    thrower.facing = c.facing;
+    thrower.dashing = 0;
+    thrower.carriedItem = 4;
+    thrower.carriedKind = 1;
+    match.items[4].kind = 1;
+    match.items[4].state = ItemState::Carried;
+    match.actors[1].x = c.targetX;
+    match.actors[1].y = c.targetY;
+    match.actors[1].z = 0;
+    for (int p = 3; p > 3 - c.out; --p) match.actors[p].actionState = ActionState::Out;
+    for (uint8_t& r : match.soundRequest) r = 0;
+    match.ThrowItem(0, 1, 2, 3, 10);
+    const Item& item = match.items[4];
+    EXPECT_EQ(item.state, c.wantState) << c.what;
+    EXPECT_EQ((std::vector<int>{item.x, item.y, item.z}), (std::vector<int>{c.wantX, c.wantY, c.wantZ}))
+        << c.what;
+    EXPECT_DOUBLE_EQ(item.vx, c.wantVx) << c.what;
+    EXPECT_DOUBLE_EQ(item.throwPower, c.wantPower) << c.what;
+    EXPECT_EQ(match.soundRequest[c.wantSound], 1) << c.what;
+    EXPECT_EQ(item.direction, c.facing) << c.what;
+    EXPECT_EQ(item.thrower, 0) << c.what;
+    EXPECT_EQ(item.live, 1) << c.what;
+    EXPECT_EQ(thrower.carriedKind, 0) << c.what;
+    match.ReleaseMatchResources();
+  }
+}
+
+TEST_F(FightingControllerTest, DashingThrowsHarder) {
+  for (auto [dashing, power] : {std::pair{0, 10.0}, {1, 12.5}}) {
+    EventKK match;
+    Start(match);
+    Actor& thrower = match.actors[0];
+    thrower.speed = 2;
+    for (int16_t& m : thrower.statModifiers) m = 0;
+    ASSERT_EQ(thrower.GetEffectiveSpeed(), 2);
+    thrower.dashing = static_cast<int16_t>(dashing);
+    thrower.carriedItem = 4;
+    thrower.carriedKind = 1;
+    match.items[4].kind = 1;
+    match.ThrowItem(0, 1, 2, 3, 10);
+    EXPECT_DOUBLE_EQ(match.items[4].throwPower, power) << "dashing " << dashing;
+    match.ReleaseMatchResources();
+  }
 }
 
 TEST(MatchEndTest, GaugesCarriedToTheNextMatch) {

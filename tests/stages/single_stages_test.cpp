@@ -1,5 +1,6 @@
 #include "stages/single_stages.h"
 
+#include <functional>
 #include <map>
 
 #include "core/item.h"
@@ -155,6 +156,35 @@ TEST_F(StageItemsTest, SpellCardsOnlyUnderTheRule) {
   // A quarter of the points stay empty.
   EXPECT_NEAR(static_cast<double>(kinds[0][0]) / 3000, 0.25, 0.04);
   for (int k : {8, 9, 10, 12}) EXPECT_EQ(kinds[0][k] + kinds[1][k] + kinds[2][k], 0) << "kind " << k;
+}
+
+
+TEST_F(StageItemsTest, TwoPointStagesFillOnlyTheirFirstTwoItems) {
+  struct Case {
+    const char* stage;
+    std::function<void(Item*)> place;
+    int16_t x[2];
+  };
+  const Case cases[] = {
+      {"danmaku", [](Item* items) { DGMap01().PlaceItems(items, 1); }, {112, 256}},
+      {"ceiling-break", [](Item* items) { TWMap01().PlaceItems(items, 1); }, {112, 252}},
+  };
+  for (const Case& c : cases) {
+    Item items[4];
+    items[2].x = 77;
+    items[2].vx = 1.5;
+    items[0].vx = -0.5;
+    c.place(items);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(items[i].index, i) << c.stage;
+      EXPECT_EQ(items[i].x, c.x[i]) << c.stage << " item " << i;
+      EXPECT_EQ(items[i].y, 168) << c.stage << " item " << i;
+      EXPECT_EQ(items[i].z, 0) << c.stage << " item " << i;
+    }
+    EXPECT_EQ(items[0].vx, -0.5) << c.stage << ": velocities are left alone";
+    EXPECT_EQ(items[2].x, 77) << c.stage << ": the third item is not the stage's";
+    EXPECT_EQ(items[2].vx, 1.5) << c.stage;
+  }
 }
 
 }  // namespace
