@@ -2,108 +2,34 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "shell/game_loop.h"
 #include "shell/records.h"
 #include "shell/scenes.h"
-#include "shell/settings_file.h"
 
 namespace {
 
-int16_t RunMatch(SceneContext& context, int16_t mode) {
-  switch (mode) {
-    case kModeFighting: return RunFightingMatch(context);
-    case kModeRace: return RunCrossCountryMatch(context);
-    case kModeCeilingBreak: return RunCeilingBreakMatch(context);
-    default: return RunDanmakuMatch(context);
+// The real screens and matches, for RunGame.
+struct GameScenes {
+  int16_t Title(SceneContext& context) { return RunTitleScene(context); }
+  int16_t Options(SceneContext& context) { return RunOptionsScene(context); }
+  int16_t Exhibition(SceneContext& context) { return RunExhibitionScene(context); }
+  int16_t CharacterSelect(SceneContext& context, int16_t mode) {
+    return RunCharacterSelectScene(context, mode);
   }
-}
-
-// Character selects and matches until the series is over, aborted or the window closed.
-void RunSeries(SceneContext& context, int16_t mode) {
-  if (PumpMessages() != 0) {
-    RunResultsScene(context);  // returns at once
-    return;
+  int16_t Match(SceneContext& context, int16_t mode) {
+    switch (mode) {
+      case kModeFighting: return RunFightingMatch(context);
+      case kModeRace: return RunCrossCountryMatch(context);
+      case kModeCeilingBreak: return RunCeilingBreakMatch(context);
+      default: return RunDanmakuMatch(context);
+    }
   }
-  bool aborted = false;
-  for (;;) {
-    if (RunCharacterSelectScene(context, mode) == 1) return;
-    const int16_t match = RunMatch(context, mode);
-    if (match == 1) aborted = true;
-    if (PumpMessages() != 0 || match != 0) break;
-  }
-  if (!aborted) RunResultsScene(context);
-}
-
-SystemSound LoadSystemSound(const char* path, int16_t holdFrames, const GameSettings& settings) {
-  SystemSound sound{0, 0, holdFrames};
-  sound.handle = LoadSoundFile(path, 3, -1);
-  if (sound.handle != 0) {
-    SetSoundVolume(static_cast<int>(settings.effectVolume * 255 * 0.01), sound.handle);
-  }
-  return sound;
-}
+  int16_t Results(SceneContext& context) { return RunResultsScene(context); }
+};
 
 }  // namespace
 
 int WinMain() {
-  SetWindowedMode(1);
-  SetWindowCaption("Morvane ver 0.42");
-  SetPlatformLog(0);
-
-  GameSettings settings;
-  double startupScale = 2.0;
-  ReadSettingsFile(settings, startupScale);
-
-  SetScreenMode(settings.screenWidth, settings.screenHeight, 16, 60);
-  // The settings keep a foreign value; only the window falls back to 2.
-  if (startupScale < 1 || startupScale > 4) startupScale = 2.0;
-  SetWindowScale(startupScale, -1);
-  if (StartPlatform() == -1) return -1;
-
-  BlockTaskSwitchKeys(1, nullptr);
-  SetRunWhileInactive(1);
-  SetDrawTarget(kBackBuffer);
-  SetTransparentColor(255, 0, 255);
-  SetDrawTarget(kBackBuffer);
-  const int64_t startTime = NowMicroseconds(0);
-  LoadGraphicTiles("images\\font.bmp", 120, 10, 12, 8, 8, settings.fontGlyphs, 0);
-
-  SystemSound systemSounds[2] = {LoadSystemSound("sounds\\se000.wav", 3, settings),
-                                 LoadSystemSound("sounds\\se001.wav", 4, settings)};
-
-  int32_t running = 1;
-  const SeriesState series;
-  SceneContext context;
-  context.lastFrameTime = startTime;
-  context.prevFrameTime = 0;
-  context.frameLength = 0;
-  context.systemSounds[0] = systemSounds[0];
-  context.systemSounds[1] = systemSounds[1];
-
-  while (PumpMessages() == 0 && running == 1) {
-    context.settings = settings;
-    context.series = series;
-    const int16_t choice = RunTitleScene(context);
-    if (choice == 2) {
-      const int16_t exhibition = RunExhibitionScene(context);
-      if (exhibition >= 2 && exhibition <= 5) {
-        RunSeries(context, static_cast<int16_t>(exhibition - 2));
-      } else if (exhibition != 1) {
-        RunResultsScene(context);  // the window was closed: returns at once
-      }
-    } else if (choice == 3) {
-      if (RunOptionsScene(context) == 1) {
-        settings = context.CopySettings();
-        WriteSettingsFile(settings);
-        SetWindowScale(settings.windowScale, -1);
-      }
-    } else if (choice == 4) {
-      running = 0;
-    }
-  }
-
-  ReleaseSound(systemSounds[0].handle, 0);
-  ReleaseSound(systemSounds[1].handle, 0);
-  EndPlatform();
-  return 0;
+  GameScenes scenes;
+  return RunGame(scenes);
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/font_fixture.h"
@@ -118,6 +119,51 @@ TEST(FontTable, CharactersSelectTheirGlyphs) {
     const FontGlyph pick = LookUpGlyph(c.ch);
     EXPECT_EQ(pick.glyph, c.glyph) << "character U+" << std::hex << static_cast<int>(c.ch);
     EXPECT_EQ(pick.mark, c.mark) << "mark of U+" << std::hex << static_cast<int>(c.ch);
+  }
+}
+
+// Every UTF-16 code unit against the glyph table: the characters of each row, the voiced
+// and semi-voiced kana on their bases, ヴ, and nothing else.
+TEST(FontTable, EveryCharacterSelectsExactlyItsGlyph) {
+  const struct {
+    int first;
+    std::u16string_view chars;
+  } rows[] = {
+      {0, u"あいうえお"},  {5, u"かきくけこ"},   {10, u"さしすせそ"}, {15, u"たちつてと"},
+      {20, u"なにぬねの"}, {25, u"はひふへほ"},  {30, u"まみむめも"}, {35, u"や「ゆ」よ"},
+      {40, u"らりるれろ"}, {45, u"わゐゑをん"},  {50, u"ゃゅょっ"},   {55, u"ぁぃぅぇぉ"},
+      {62, u"ー・！？心：…"},
+      {70, u"０１２３４５６７８９"},
+      {80, u"ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ"},
+      {108, u"→"},
+  };
+  const struct {
+    int firstBase, mark;
+    std::u16string_view chars;
+  } marked[] = {
+      {5, 61, u"がぎぐげご"},  {10, 61, u"ざじずぜぞ"}, {15, 61, u"だぢづでど"},
+      {25, 61, u"ばびぶべぼ"}, {25, 60, u"ぱぴぷぺぽ"}, {2, 61, u"ヴ"},
+  };
+  std::vector<FontGlyph> want(0x10000, FontGlyph{-1, 0});
+  for (const auto& row : rows) {
+    for (size_t i = 0; i < row.chars.size(); ++i) {
+      want[row.chars[i]] = {static_cast<int16_t>(row.first + i), 0};
+    }
+  }
+  for (const auto& row : marked) {
+    for (size_t i = 0; i < row.chars.size(); ++i) {
+      want[row.chars[i]] = {static_cast<int16_t>(row.firstBase + i), static_cast<int16_t>(row.mark)};
+    }
+  }
+  int wrong = 0;
+  for (int ch = 0; ch < 0x10000 && wrong < 10; ++ch) {
+    const FontGlyph got = LookUpGlyph(static_cast<char16_t>(ch));
+    if (got.glyph != want[ch].glyph || got.mark != want[ch].mark) {
+      ++wrong;
+      ADD_FAILURE() << "U+" << std::hex << ch << std::dec << ": expected glyph " << want[ch].glyph
+                    << " mark " << want[ch].mark << ", got glyph " << got.glyph << " mark "
+                    << got.mark;
+    }
   }
 }
 

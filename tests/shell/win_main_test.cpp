@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "shell/font_fixture.h"
+#include "shell/game_loop.h"
 #include "shell/records.h"
 #include "support/headless_fixture.h"
 #include "tests/shell/menu_test_support.h"
@@ -169,7 +172,189 @@ TEST_F(WinMainTest, PlatformThatCannotStartEndsWithMinusOne) {
   ASSERT_EQ(StartPlatform(), 0);  // a second start fails
   EXPECT_EQ(WinMain(), -1);
   EXPECT_EQ(headless::LiveGraphics(), 0) << "nothing is loaded when the start fails";
+  EXPECT_EQ(headless::LiveSounds(), 0) << "nothing is loaded when the start fails";
+  EXPECT_TRUE(headless::SoundLog().empty()) << "no sound is even tried";
   EXPECT_EQ(headless::PresentedFrames(), 0);
+}
+
+// Stand-ins for the screens: each call is checked against the next scripted step, which
+// gives the result and may close the window while the scene runs.
+struct Step {
+  std::string scene;  // "title", "options", "exhibition", "select <mode>", "match <mode>",
+                      // "results"; "results (closed)" when the window was already closed
+  int16_t result;
+  bool closes = false;
+};
+
+class ScriptedScenes {
+ public:
+  explicit ScriptedScenes(std::vector<Step> script) : steps(std::move(script)) {}
+
+  int16_t Title(SceneContext& c) { return Take("title", c); }
+  int16_t Options(SceneContext& c) { return Take("options", c); }
+  int16_t Exhibition(SceneContext& c) { return Take("exhibition", c); }
+  int16_t CharacterSelect(SceneContext& c, int16_t mode) {
+    return Take("select " + std::to_string(mode), c);
+  }
+  int16_t Match(SceneContext& c, int16_t mode) { return Take("match " + std::to_string(mode), c); }
+  int16_t Results(SceneContext& c) {
+    return Take(PumpMessages() != 0 ? "results (closed)" : "results", c);
+  }
+
+  std::vector<Step> steps;
+  std::vector<std::string> calls;
+  std::function<void(const std::string&, SceneContext&)> onCall;
+
+ private:
+  int16_t Take(const std::string& scene, SceneContext& c) {
+    calls.push_back(scene);
+    if (onCall) onCall(scene, c);
+    if (calls.size() > steps.size()) {
+      headless::RequestQuit();  // off the script: end the run
+      return 0;
+    }
+    const Step& step = steps[calls.size() - 1];
+    if (step.closes) headless::RequestQuit();
+    return step.result;
+  }
+};
+
+TEST_F(WinMainTest, ScenesRunInTheirFixedNesting) {
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"QUIT ends the program", {{"title", 4}}},
+      {"window closed on the title", {{"title", 0, true}}},
+      {"an unknown title result shows the title again", {{"title", 1}, {"title", 4}}},
+      {"exhibition back to the title", {{"title", 2}, {"exhibition", 1}, {"title", 4}}},
+      {"window closed in the exhibition passes the results",
+       {{"title", 2}, {"exhibition", 0, true}, {"results (closed)", 0}}},
+      {"window closed as the series is chosen",
+       {{"title", 2}, {"exhibition", 4, true}, {"results (closed)", 0}}},
+      {"a series played to its end shows the results",
+       {{"title", 2}, {"exhibition", 3}, {"select 1", 2}, {"match 1", 0}, {"select 1", 2},
+        {"match 1", 0}, {"select 1", 2}, {"match 1", 2}, {"results", 0}, {"title", 4}}},
+      {"every mode index: 2 fighting .. 5 danmaku",
+       {{"title", 2}, {"exhibition", 2}, {"select 0", 2}, {"match 0", 2}, {"results", 0},
+        {"title", 2}, {"exhibition", 4}, {"select 2", 2}, {"match 2", 2}, {"results", 1},
+        {"title", 2}, {"exhibition", 5}, {"select 3", 2}, {"match 3", 2}, {"results", 0},
+        {"title", 4}}},
+      {"aborted series: no results",
+       {{"title", 2}, {"exhibition", 2}, {"select 0", 2}, {"match 0", 0}, {"select 0", 2},
+        {"match 0", 1}, {"title", 4}}},
+      {"Escape in the character select: back to the title, no results",
+       {{"title", 2}, {"exhibition", 5}, {"select 3", 1}, {"title", 4}}},
+      {"window closed during a match passes the results without showing them",
+       {{"title", 2}, {"exhibition", 2}, {"select 0", 2}, {"match 0", 0, true},
+        {"results (closed)", 0}}},
+      {"window closed in the character select still runs the match",
+       {{"title", 2}, {"exhibition", 3}, {"select 1", 0, true}, {"match 1", 0},
+        {"results (closed)", 0}}},
+      {"aborted as the window closes: no results",
+       {{"title", 2}, {"exhibition", 2}, {"select 0", 2}, {"match 0", 1, true}}},
+      {"options left either way, then QUIT",
+       {{"title", 3}, {"options", 2}, {"title", 3}, {"options", 0}, {"title", 4}}},
+  };
+  for (const auto& c : cases) {
+    headless::Reset();
+    ScriptedScenes scenes(c.steps);
+    EXPECT_EQ(RunGame(scenes), 0) << c.name;
+    std::vector<std::string> want;
+    for (const Step& step : c.steps) want.push_back(step.scene);
+    EXPECT_EQ(scenes.calls, want) << c.name;
+  }
+  EXPECT_FALSE(fs::exists("wexla.dat")) << "only options result 1 writes the file";
+}
+
+TEST_F(WinMainTest, EveryTitleStartsFromTheMasterRecords) {
+  // A saved scale of 5 opens the window at 2 while the settings keep 5.
+  WriteSettings(RecordWithScale(5));
+  ScriptedScenes scenes({{"title", 2}, {"exhibition", 2}, {"select 0", 2}, {"match 0", 2},
+                         {"results", 0}, {"title", 4}});
+  std::vector<SceneContext> titles;
+  scenes.onCall = [&titles](const std::string& scene, SceneContext& c) {
+    if (scene == "title") titles.push_back(c);
+    // What a series writes into the context must not outlive it.
+    c.settings.matchesKK = 1;
+    c.series.team[0] = 3;
+    c.series.score[0][0][0] += 7;
+  };
+  ASSERT_EQ(RunGame(scenes), 0);
+  EXPECT_EQ(headless::WindowScale(), 2);
+  ASSERT_EQ(titles.size(), 2u);
+
+  const SceneContext& first = titles[0];
+  EXPECT_EQ(first.settings.windowScale, 5) << "the settings keep the file's scale";
+  EXPECT_EQ(first.prevFrameTime, 0);
+  EXPECT_EQ(first.frameLength, 0);
+  EXPECT_GE(first.lastFrameTime, 1000000) << "the start time";
+  const int16_t holdFrames[2] = {3, 4};  // cursor, decide
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GT(first.systemSounds[i].handle, 0) << "system sound " << i;
+    EXPECT_EQ(first.systemSounds[i].request, 0) << "system sound " << i;
+    EXPECT_EQ(first.systemSounds[i].holdFrames, holdFrames[i]) << "system sound " << i;
+  }
+  for (int g = 0; g < 120; ++g) {
+    ASSERT_GT(first.settings.fontGlyphs[g], 0) << "glyph " << g << " should be loaded";
+  }
+
+  const GameSettings defaults;
+  const SeriesState fresh;
+  for (const SceneContext& title : titles) {
+    EXPECT_EQ(title.settings.matchesKK, defaults.matchesKK);
+    EXPECT_EQ(std::memcmp(&title.series, &fresh, sizeof fresh), 0)
+        << "every title starts a series from the defaults";
+    EXPECT_EQ(std::memcmp(title.settings.fontGlyphs, first.settings.fontGlyphs,
+                          sizeof first.settings.fontGlyphs),
+              0)
+        << "the glyph handles are loaded once";
+  }
+}
+
+TEST_F(WinMainTest, OptionsResultOneStoresWritesAndAppliesTheScale) {
+  const struct {
+    const char* name;
+    int16_t result;
+    int16_t scale;  // what the options screen leaves in the context
+    int window;     // the window after it
+    bool written;
+  } cases[] = {
+      {"1 with scale 3", 1, 3, 3, true},
+      {"1 with scale 4: no range test of its own", 1, 4, 4, true},
+      {"1 with scale 1", 1, 1, 1, true},
+      {"1 with scale 0: the platform refuses, the window stays", 1, 0, 2, true},
+      {"2 discards", 2, 3, 2, false},
+      {"0 (window closed) stores nothing", 0, 3, 2, false},
+  };
+  for (const auto& c : cases) {
+    headless::Reset();
+    fs::remove("wexla.dat");
+    ScriptedScenes scenes({{"title", 3}, {"options", c.result}, {"title", 4}});
+    std::vector<int16_t> seenDifficulty;
+    scenes.onCall = [&c, &seenDifficulty](const std::string& scene, SceneContext& ctx) {
+      if (scene == "title") seenDifficulty.push_back(ctx.settings.difficulty);
+      if (scene == "options") {
+        ctx.settings.difficulty = 3;
+        ctx.settings.windowScale = c.scale;
+      }
+    };
+    EXPECT_EQ(RunGame(scenes), 0) << c.name;
+    EXPECT_EQ(headless::WindowScale(), c.window) << c.name;
+    const std::vector<uint8_t> file = ReadSettings();
+    if (!c.written) {
+      EXPECT_FALSE(fs::exists("wexla.dat")) << c.name << ": nothing should be written";
+      if (c.result == 2) {
+        EXPECT_EQ(seenDifficulty, (std::vector<int16_t>{1, 1})) << c.name;
+      }
+      continue;
+    }
+    ASSERT_EQ(file.size(), 144u) << c.name;
+    EXPECT_EQ(file[2], 3) << c.name << ": difficulty";
+    EXPECT_EQ(file[4], static_cast<uint8_t>(c.scale)) << c.name << ": window scale";
+    EXPECT_EQ(seenDifficulty, (std::vector<int16_t>{1, 3}))
+        << c.name << ": the next title gets the stored settings";
+  }
 }
 
 TEST(GameSettingsCopy, CarriesTheGlyphHandlesAndReleasesNothing) {
