@@ -43,7 +43,9 @@ bool Mixer::Start(int handle, bool fromTop) {
     v.index = 0;
     v.remainder = 0;
     v.pendingStart = true;
-  } else if (!v.playing) {
+  } else if (v.playing) {
+    return true;  // already playing: nothing changes, reads stay as of the last commit
+  } else {
     v.pendingStart = true;
   }
   Show(v);
@@ -55,6 +57,9 @@ bool Mixer::Stop(int handle) {
   if (it == voices_.end()) return false;
   it->second.playing = false;
   it->second.pendingStart = false;
+  // A pause rests on a whole source frame, as a seek does: two layers resumed from
+  // equal positions then advance identically.
+  it->second.remainder = 0;
   Show(it->second);
   return true;
 }

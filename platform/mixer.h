@@ -52,7 +52,9 @@ class Mixer {
 
  private:
   // The position is kept exact as a source frame plus a remainder in 1/outputRate of a
-  // frame, so equal rates stay equal and no rounding drifts over a long track.
+  // frame, so equal rates stay equal and no rounding drifts over a long track. Every
+  // voice starts playing with no remainder (a pause and a seek drop it), so voices set
+  // going from equal positions stay equal.
   struct Voice {
     std::shared_ptr<const SoundData> data;
     int64_t index = 0;

@@ -2,7 +2,7 @@
 // change to the mixer happens under the backend's audio lock.
 #include <SDL.h>
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 
 #include "platform/internal.h"
@@ -48,7 +48,7 @@ std::shared_ptr<SoundData> LoadWav(const char* path) {
   bool ok = built >= 0 && spec.freq > 0;
   if (ok) {
     std::unique_ptr<Uint8[]> work(new Uint8[static_cast<size_t>(length) * (cvt.len_mult > 0 ? cvt.len_mult : 1)]);
-    std::memcpy(work.get(), buffer, length);
+    std::copy_n(buffer, length, work.get());  // an empty data chunk gives no buffer at all
     cvt.buf = work.get();
     cvt.len = static_cast<int>(length);
     if (built == 0 || SDL_ConvertAudio(&cvt) == 0) {
@@ -56,7 +56,8 @@ std::shared_ptr<SoundData> LoadWav(const char* path) {
       const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(data->channels);
       data->frames = static_cast<int64_t>(bytes / frameBytes);
       data->samples.resize(static_cast<size_t>(data->frames) * data->channels);
-      std::memcpy(data->samples.data(), work.get(), data->samples.size() * sizeof(int16_t));
+      std::copy_n(work.get(), data->samples.size() * sizeof(int16_t),
+                  reinterpret_cast<Uint8*>(data->samples.data()));
     } else {
       ok = false;
     }

@@ -1,6 +1,7 @@
 // The backend for tests: no window and no device. Its clock is virtual (1 microsecond
-// per poll, and a busy wait skips ahead to a whole frame after the last present), input is scripted per frame, and the mixer runs one game frame of output
-// at every frame boundary.
+// per poll, and a busy wait skips ahead to a whole frame after the last present), input
+// is scripted per frame, and the mixer runs one game frame of output at every frame
+// boundary.
 #include "platform/headless.h"
 
 #include <algorithm>

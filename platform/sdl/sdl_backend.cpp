@@ -40,6 +40,7 @@ struct Backend {
   Uint64 counterFrequency = 1;
   Uint64 lastPoll = 0;
   Uint64 pollInterval = 0;
+  Uint64 silentFrames = 0;  // output frames mixed into nothing while there is no device
   std::vector<Pad> pads;
 };
 
@@ -179,10 +180,30 @@ void OpenAudio() {
   SDL_PauseAudioDevice(g.audio, 0);
 }
 
+// Without a device the voices still move on with the clock, into nothing, so sounds
+// end and positions advance as they would with sound.
+void MixSilently() {
+  const Uint64 elapsed = SDL_GetPerformanceCounter() - g.counterBase;
+  const Uint64 rate = static_cast<Uint64>(GetMixer().OutputRate());
+  const Uint64 due = elapsed / g.counterFrequency * rate +
+                     elapsed % g.counterFrequency * rate / g.counterFrequency;
+  static std::vector<int16_t> discard(2 * 4096);
+  while (g.silentFrames < due) {
+    const int n = static_cast<int>(std::min<Uint64>(due - g.silentFrames, 4096));
+    GetMixer().Mix(discard.data(), n);
+    g.silentFrames += static_cast<Uint64>(n);
+  }
+}
+
 void CommitSound() {
-  if (g.audio != 0) SDL_LockAudioDevice(g.audio);
+  if (g.audio == 0) {
+    MixSilently();
+    GetMixer().Commit();
+    return;
+  }
+  SDL_LockAudioDevice(g.audio);
   GetMixer().Commit();
-  if (g.audio != 0) SDL_UnlockAudioDevice(g.audio);
+  SDL_UnlockAudioDevice(g.audio);
 }
 
 void Show() {
@@ -252,6 +273,7 @@ int StartPlatform() {
   g.counterFrequency = SDL_GetPerformanceFrequency();
   g.pollInterval = g.counterFrequency / kPollsPerSecond;
   g.lastPoll = g.counterBase - g.pollInterval;
+  g.silentFrames = 0;
   g.closed = false;
   g.started = true;
   SetRunning(true);

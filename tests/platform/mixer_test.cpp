@@ -4,7 +4,9 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 
+#include "platform/internal.h"
 #include "platform/mixer.h"
 #include "support/headless_fixture.h"
 
@@ -28,6 +30,16 @@ int PeakLeft() {
   const auto& out = headless::LastMixedAudio();
   for (size_t i = 0; i < out.size(); i += 2) peak = std::max(peak, std::abs(int{out[i]}));
   return peak;
+}
+
+// The game's resynchronisation of two music layers: both stopped, B moved to where A
+// stopped, B then A resumed.
+void Resync(int a, int b) {
+  StopSound(a);
+  StopSound(b);
+  SetSoundPosition(GetSoundPosition(a), b);
+  StartSound(b, 1, 0);
+  StartSound(a, 1, 0);
 }
 
 using MixerTest = HeadlessTest;
@@ -106,15 +118,12 @@ TEST_F(MixerTest, SoundsStartedInOneFrameStayInStep) {
     Frames(1);
     ASSERT_EQ(GetSoundPosition(a), GetSoundPosition(b)) << "frame " << f;
   }
-  // The game's resynchronisation: stop both, B to A's position, start B then A resuming.
+  // Drifted apart, then resynchronised.
   StopSound(a);
   Frames(1);
   StopSound(b);
   EXPECT_NE(GetSoundPosition(a), GetSoundPosition(b));
-  StopSound(a);
-  SetSoundPosition(GetSoundPosition(a), b);
-  StartSound(b, 1, 0);
-  StartSound(a, 1, 0);
+  Resync(a, b);
   for (int f = 0; f < 20; ++f) {
     Frames(1);
     ASSERT_EQ(GetSoundPosition(a), GetSoundPosition(b)) << "frame " << f << " after the resync";
@@ -127,6 +136,38 @@ TEST_F(MixerTest, SoundsStartedInOneFrameStayInStep) {
   for (int f = 0; f < 20; ++f) {
     Frames(1);
     ASSERT_EQ(GetSoundPosition(c), GetSoundPosition(d)) << "frame " << f << " at 22,050 Hz";
+  }
+}
+
+// The game's resynchronisation of two layers that have drifted apart, at the rates a
+// music file may have: B is stopped and moved to where A stopped, then both resume.
+// A sub-frame remainder kept from A's pause would put it one frame ahead on every other
+// frame (735 output frames make half a frame at 22,050 Hz).
+TEST_F(MixerTest, ResyncedLayersStayInStepAtEveryRate) {
+  struct Case {
+    int rate;
+    int framesApart;  // B starts this many game frames after A
+    int framesBeforeResync;
+  };
+  const Case cases[] = {{22050, 1, 2}, {22050, 2, 3}, {11025, 1, 1}, {48000, 1, 4},
+                        {32000, 3, 5}, {44100, 1, 3}};
+  for (const Case& c : cases) {
+    const std::string tag = std::to_string(c.rate) + "_" + std::to_string(&c - cases);
+    const int a = LoadLevel("resync_a_" + tag + ".wav", c.rate * 2, 100, c.rate);
+    const int b = LoadLevel("resync_b_" + tag + ".wav", c.rate * 2, 100, c.rate);
+    StartSound(a, 1, 1);
+    Frames(c.framesApart);
+    StartSound(b, 1, 1);
+    Frames(c.framesBeforeResync);
+    ASSERT_NE(GetSoundPosition(a), GetSoundPosition(b)) << c.rate << " Hz: the layers drifted";
+    Resync(a, b);
+    for (int f = 0; f < 8; ++f) {
+      Frames(1);
+      ASSERT_EQ(GetSoundPosition(a), GetSoundPosition(b))
+          << c.rate << " Hz, frame " << f << " after the resync: both layers resumed from one frame";
+    }
+    ReleaseSound(a, 0);
+    ReleaseSound(b, 0);
   }
 }
 
@@ -207,6 +248,59 @@ TEST_F(MixerTest, LoadsEveryPcmShape) {
   }
 }
 
+// Data that ends inside a sample frame, or a data chunk that claims more than the file
+// holds: only whole frames are played, and nothing is read past the end.
+TEST_F(MixerTest, PartialFramesAtTheEndAreDropped) {
+  struct Case {
+    const char* name;
+    int bits, channels;
+    int bytes;       // data bytes present
+    int claimed;     // data chunk size written in the header (0: the true size)
+    int frames;      // whole frames expected
+  };
+  const Case cases[] = {
+      {"16-bit mono, odd bytes", 16, 1, 1471, 0, 735},
+      {"16-bit stereo, half a frame over", 16, 2, 2942, 0, 735},
+      {"8-bit stereo, odd bytes", 8, 2, 1471, 0, 735},
+      {"16-bit stereo, three bytes over", 16, 2, 2943, 0, 735},
+      {"16-bit mono, chunk claims more", 16, 1, 1470, 4000, 735},
+      {"8-bit mono, a single byte", 8, 1, 1, 0, 1},
+      {"16-bit mono, a single byte", 16, 1, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> data(static_cast<size_t>(c.bytes), 0x40);
+    std::string path = WriteWavFixture("partial.wav", 44100, c.bits, c.channels, data);
+    if (c.claimed != 0) {
+      std::FILE* f = std::fopen(path.c_str(), "r+b");
+      ASSERT_NE(f, nullptr);
+      std::fseek(f, 40, SEEK_SET);
+      const uint8_t size[4] = {static_cast<uint8_t>(c.claimed), static_cast<uint8_t>(c.claimed >> 8), 0, 0};
+      std::fwrite(size, 1, 4, f);
+      std::fclose(f);
+    }
+    const int h = LoadSoundFile(path.c_str(), 3, -1);
+    if (c.frames == 0) {
+      // Nothing whole to play: either refused or an empty sound that ends at once.
+      if (h > 0) {
+        StartSound(h, 1, 1);
+        Frames(1);
+        EXPECT_EQ(IsSoundPlaying(h), 0) << c.name;
+        ReleaseSound(h, 0);
+      }
+      continue;
+    }
+    ASSERT_GT(h, 0) << c.name;
+    StartSound(h, 1, 1);
+    SetSoundPosition(c.frames - 1, h);
+    Frames(1);
+    EXPECT_EQ(IsSoundPlaying(h), 0) << c.name << ": " << c.frames << " whole frames, then the end";
+    const auto& out = headless::LastMixedAudio();
+    EXPECT_NE(out[0], 0) << c.name << ": the last whole frame plays";
+    EXPECT_EQ(out[2], 0) << c.name << ": nothing after it";
+    ReleaseSound(h, 0);
+  }
+}
+
 TEST_F(MixerTest, BrokenFilesFailWithMinusOne) {
   const std::string good = WriteWav16Fixture("good.wav", 44100, 1, std::vector<int16_t>(100, 1));
   std::vector<uint8_t> bytes;
@@ -261,6 +355,37 @@ TEST_F(MixerTest, BadHandlesDoNothing) {
   EXPECT_EQ(GetSoundPosition(h), 0);
 }
 
+// The real backend mixes on the audio thread, holding the device lock. Every game-side
+// operation that touches the mixer must take that lock (and give it back), including
+// the reads, or a release could free a voice in the middle of a block.
+int g_locks = 0, g_unlocks = 0;
+void CountLock() { ++g_locks; }
+void CountUnlock() { ++g_unlocks; }
+
+TEST_F(MixerTest, EveryOperationHoldsTheAudioLock) {
+  const std::string path = WriteWav16Fixture("locked.wav", 22050, 1, std::vector<int16_t>(3000, 900));
+  const int h = LoadSoundFile(path.c_str(), 3, -1);
+  auto& hooks = platform_internal::GetHooks();
+  hooks.lockAudio = CountLock;
+  hooks.unlockAudio = CountUnlock;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"LoadSoundFile", [&] { LoadSoundFile(path.c_str(), 3, -1); }},
+      {"StartSound", [&] { StartSound(h, 1, 1); }},
+      {"StopSound", [&] { StopSound(h); }},
+      {"IsSoundPlaying", [&] { IsSoundPlaying(h); }},
+      {"GetSoundPosition", [&] { GetSoundPosition(h); }},
+      {"SetSoundPosition", [&] { SetSoundPosition(5, h); }},
+      {"SetSoundVolume", [&] { SetSoundVolume(9, h); }},
+      {"ReleaseSound", [&] { ReleaseSound(h, 0); }},
+  };
+  for (const auto& [name, op] : cases) {
+    g_locks = g_unlocks = 0;
+    op();
+    EXPECT_GE(g_locks, 1) << name << " touches the mixer without the audio lock";
+    EXPECT_EQ(g_locks, g_unlocks) << name << " leaves the audio lock held";
+  }
+}
+
 TEST_F(MixerTest, EverySoundOperationIsLogged) {
   const std::string path = WriteWav16Fixture("logged.wav", 44100, 1, std::vector<int16_t>(100, 1));
   headless::ClearSoundLog();
@@ -300,16 +425,21 @@ namespace {
 
 // The audio thread of the real backend mixes blocks at any moment; starts wait for the
 // game's commit and reads show the state as of that commit.
-TEST(MixerBlocks, StartsWaitForTheCommitAndReadsDoNotStraddleBlocks) {
-  using platform_internal::Mixer;
-  using platform_internal::SoundData;
-  Mixer mixer;
-  mixer.SetOutputRate(44100);
-  auto data = std::make_shared<SoundData>();
-  data->samples.assign(10000, 1000);
-  data->frames = 10000;
-  mixer.Add(1, data);
-  mixer.Add(2, data);
+// A bare mixer with two voices of 10,000 frames at level 1000, as the audio thread sees it.
+class MixerBlocks : public ::testing::Test {
+ protected:
+  MixerBlocks() {
+    mixer.SetOutputRate(44100);
+    auto data = std::make_shared<platform_internal::SoundData>();
+    data->samples.assign(10000, 1000);
+    data->frames = 10000;
+    mixer.Add(1, data);
+    mixer.Add(2, data);
+  }
+  platform_internal::Mixer mixer;
+};
+
+TEST_F(MixerBlocks, StartsWaitForTheCommitAndReadsDoNotStraddleBlocks) {
   std::vector<int16_t> out(2 * 100);
   mixer.Start(1, true);
   mixer.Mix(out.data(), 100);  // a block lands between the two starts of one frame
@@ -329,6 +459,20 @@ TEST(MixerBlocks, StartsWaitForTheCommitAndReadsDoNotStraddleBlocks) {
   EXPECT_EQ(mixer.Position(1), 250) << "a stop shows where it stopped at once";
   EXPECT_FALSE(mixer.IsPlaying(1));
   EXPECT_TRUE(mixer.IsPlaying(2));
+}
+
+TEST_F(MixerBlocks, ResumingAPlayingVoiceChangesNothing) {
+  mixer.Start(1, true);
+  mixer.Start(2, true);
+  mixer.Commit();
+  std::vector<int16_t> out(2 * 100);
+  mixer.Mix(out.data(), 100);
+  EXPECT_TRUE(mixer.Start(1, false));
+  EXPECT_EQ(mixer.Position(1), mixer.Position(2)) << "a resume of a playing voice is no read-out change";
+  EXPECT_EQ(mixer.Position(1), 0);
+  mixer.Commit();
+  EXPECT_EQ(mixer.Position(1), 100);
+  EXPECT_EQ(mixer.Position(2), 100);
 }
 
 }  // namespace

@@ -461,6 +461,28 @@ TEST_F(RendererTest, BackslashPathsAndTheExecutableFolder) {
   EXPECT_GT(fromExe, 0);
 }
 
+// Rows of 24-bit BMPs are padded to four bytes; a file cut short is refused whole.
+TEST_F(RendererTest, OddSizedAndCutShortBmps) {
+  for (auto [w, h] : {std::pair{1, 1}, std::pair{1, 7}, std::pair{7, 1}, std::pair{3, 5},
+                      std::pair{13, 3}, std::pair{31, 2}}) {
+    const std::string name = "odd_" + std::to_string(w) + "x" + std::to_string(h) + ".bmp";
+    const int g = LoadCoded(name, w, h);
+    ASSERT_GT(g, 0) << w << "x" << h;
+    FillGround();
+    DrawGraphic(0, 0, g, 0);
+    EXPECT_EQ(Drawn(), Expected(w, h, 0, 0, 0, 0, 0, false)) << w << "x" << h;
+    // The same file without its last byte.
+    std::vector<uint8_t> bytes;
+    std::FILE* f = std::fopen((TestTempDir() + "/" + name).c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<uint8_t>(c));
+    std::fclose(f);
+    bytes.pop_back();
+    EXPECT_EQ(LoadGraphicFile(WriteFileFixture("cut_" + name, bytes).c_str(), 0), -1)
+        << w << "x" << h << " cut short";
+  }
+}
+
 TEST_F(RendererTest, MakeColorTruncatesTo565) {
   struct Case {
     int r, g, b;

@@ -137,6 +137,50 @@ TEST_F(SystemTest, VirtualClockGivesSixtyFramesASecond) {
   EXPECT_EQ(figures, (std::vector<int64_t>{0, 60, 60, 60, 60}));
 }
 
+// A busy wait's 65th poll after a present lands exactly one frame after that present;
+// every other poll is one microsecond. Reads never move the clock.
+TEST_F(SystemTest, HeadlessClockSkipsABusyWaitToAFrameAfterThePresent) {
+  struct Case {
+    int polls;       // polls since the present at 1,000,000
+    int64_t clock;
+  };
+  const Case cases[] = {{1, 1'000'001},  {63, 1'000'063}, {64, 1'000'064},
+                        {65, 1'016'666}, {66, 1'016'667}, {200, 1'016'801}};
+  for (const Case& c : cases) {
+    RestartPlatform();
+    PresentFrame();
+    for (int i = 0; i < c.polls; ++i) PumpMessages();
+    EXPECT_EQ(NowMicroseconds(0), c.clock) << c.polls << " polls after the present";
+  }
+  // Without presents (a fast-forwarded match) the clock only creeps on, never back.
+  RestartPlatform();
+  int64_t last = NowMicroseconds(0);
+  for (int i = 0; i < 1000; ++i) {
+    PumpMessages();
+    ASSERT_GT(NowMicroseconds(0), last) << "poll " << i;
+    ASSERT_LE(NowMicroseconds(0), 1'016'666 + 1000) << "poll " << i << ": one skip only";
+    last = NowMicroseconds(0);
+  }
+}
+
+// The runners' order (present, poll, frame boundary, pacer's busy wait) over a second:
+// exactly 16,666 microseconds a frame, so the clock never drifts.
+TEST_F(SystemTest, SteadyRunMeasuresExactlyOneFrameEach) {
+  int64_t lastFrame = NowMicroseconds(0);
+  const int64_t start = lastFrame;
+  for (int frame = 1; frame <= 60; ++frame) {
+    PumpMessages();
+    FrameBoundary();
+    while (PumpMessages() == 0 && NowMicroseconds(0) - lastFrame < 16'666) {
+    }
+    const int64_t now = NowMicroseconds(0);
+    ASSERT_EQ(now - lastFrame, 16'666) << "frame " << frame;
+    lastFrame = now;
+    PresentFrame();
+  }
+  EXPECT_EQ(lastFrame - start, 60 * 16'666);
+}
+
 TEST_F(SystemTest, RandomUpToCoversZeroToNEvenly) {
   for (int n : {0, -1, std::numeric_limits<int>::min()}) EXPECT_EQ(RandomUpTo(n), 0) << n;
   std::map<int, int> counts;
