@@ -14,6 +14,7 @@
 #include "core/shot_update.h"
 #include "core/sound_manager.h"
 #include "modes/kk/kk_attack_boxes.h"
+#include "modes/kk/kk_cpu.h"
 #include "modes/kk/kk_frame.h"
 #include "modes/kk/kk_hit_rules.h"
 #include "modes/kk/kk_input.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr int32_t kFramesPerMinute = 3600;
 constexpr int32_t kFinishedFramesShown = 180;
-constexpr int kCpuPadWords = 6;  // A, B, up, down, right, left
 
 // Throw sounds and the abilities that change a throw.
 constexpr int16_t kSoundThrow = 0;
@@ -79,15 +79,7 @@ void EventKK::SetupStage() {
   map = std::move(ring);
 }
 
-void EventKK::ThinkCpu(int16_t i) {
-  // Until the fighting CPU lands it presses nothing: the virtual pad of a CPU player
-  // moves last frame's words on and starts from nothing held.
-  Actor& cpu = actors[i];
-  for (int k = 0; k < kCpuPadWords; ++k) {
-    cpu.prevButtons[k] = cpu.buttons[k];
-    cpu.buttons[k] = 0;
-  }
-}
+void EventKK::ThinkCpu(int16_t i) { ThinkKKCpu(*this, i); }
 
 void EventKK::ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double strength) {
   Actor& thrower = actors[i];

@@ -103,6 +103,8 @@ class FightingRunnerTest : public HeadlessTest {
 
 TEST_F(FightingRunnerTest, StandingMatchRunsToTheTimeLimit) {
   context.settings.timeLimitKK = 1;
+  // Four humans who press nothing: nobody moves until the limit.
+  for (int16_t& kind : context.settings.playerKind) kind = 1;
   keepFrames = {2, 3601};
   const long before = headless::PresentedFrames();
   const int16_t result = Run([](long frame) {

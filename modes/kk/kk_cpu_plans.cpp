@@ -1,0 +1,421 @@
+// The fighting CPU's think: its pad, its moods, and the choice of a target and a plan.
+#include <cstdlib>
+
+#include "core/action_state.h"
+#include "core/actor.h"
+#include "core/cpu_target.h"
+#include "core/geometry.h"
+#include "modes/kk/event_kk.h"
+#include "modes/kk/kk_coded_states.h"
+#include "modes/kk/kk_cpu.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kPadWords = 6;  // A, B, up, down, right, left; start and select stay the pad's
+constexpr int16_t kMoodNone = 0, kMoodRevenge = 1, kMoodAggressive = 2, kMoodBlinded = 3;
+
+}  // namespace
+
+KKCpu::KKCpu(EventKK& m, int16_t p)
+    : match(m),
+      player(p),
+      others{static_cast<int16_t>(p == 0 ? 3 : 0), static_cast<int16_t>(p == 1 ? 3 : 1),
+             static_cast<int16_t>(p == 2 ? 3 : 2)},
+      me(m.actors[p]),
+      d(static_cast<int16_t>(m.settings.difficulty < 0 ? 0 : (m.settings.difficulty > 3 ? 3 : m.settings.difficulty))) {}
+
+Actor& KKCpu::Target() const {
+  const int16_t t = me.cpuTarget;
+  return match.actors[t >= 0 && t < kPlayerCount ? t : player];
+}
+int KKCpu::Dx() const { return std::abs(me.x - Target().x); }
+int KKCpu::Dy() const { return std::abs(me.y - Target().y); }
+bool KKCpu::Ability(int k) const { return me.abilities[k] != 0; }
+bool KKCpu::Holding() const { return me.heldPlayer != kNoPlayer; }
+bool KKCpu::Carrying() const { return me.carriedKind != 0; }
+bool KKCpu::AnyItem() const {
+  for (const Item& item : match.items) {
+    if (item.kind != 0 && item.state != ItemState::Absent) return true;
+  }
+  return false;
+}
+
+void KKCpu::Press(int button) { me.buttons[button] = 1; }
+void KKCpu::PressTowardX(int16_t tx) {
+  if (me.x < tx) {
+    Press(kButtonRight);
+    me.facing = 1;
+  } else if (me.x > tx) {
+    Press(kButtonLeft);
+    me.facing = -1;
+  }
+}
+void KKCpu::PressAwayX(int16_t tx) {
+  if (me.x < tx) {
+    Press(kButtonLeft);
+    me.facing = -1;
+  } else if (me.x > tx) {
+    Press(kButtonRight);
+    me.facing = 1;
+  }
+}
+void KKCpu::FaceX(int16_t tx) { me.facing = me.x < tx ? 1 : -1; }
+void KKCpu::PressTowardTargetOnly() {
+  const Actor& t = Target();
+  if (me.x < t.x) {
+    Press(kButtonRight);
+  } else if (me.x > t.x) {
+    Press(kButtonLeft);
+  }
+}
+void KKCpu::DepthToward(int16_t ty, int limit) {
+  if (ty < me.y) {
+    Press(kButtonUp);
+  } else if (ty > me.y) {
+    const bool roomBelow = limit == 128   ? MeasurePastDepth128(me.y) == 0
+                           : limit == 98  ? MeasurePastDepth98(me.y) == 0
+                           : limit == 136 ? me.y < 136
+                                          : true;
+    if (roomBelow) Press(kButtonDown);
+  }
+}
+void KKCpu::TurnToward(int16_t tx) {
+  bool turned = false;
+  if (me.facing == -1 && tx > me.x) {
+    Press(kButtonRight);
+    me.facing = 1;
+    turned = true;
+  } else if (me.facing == 1 && tx < me.x) {
+    Press(kButtonLeft);
+    me.facing = -1;
+    turned = true;
+  }
+  if (turned && me.actionState == ActionState::Dash) me.stateFrame = 0;
+}
+void KKCpu::Walk() { me.actionState = ActionState::Walk; }
+void KKCpu::Dash() {
+  if (me.actionState != ActionState::Dash) {
+    me.actionState = ActionState::Dash;
+    me.stateFrame = 0;
+  }
+}
+bool KKCpu::Enter(int16_t state) {
+  if (!KKStateHasCode(state)) return false;
+  me.actionState = state;
+  me.stateFrame = 0;
+  return true;
+}
+bool KKCpu::Start(int16_t state) {
+  if (!Enter(state)) return false;
+  me.cpuPlan = 99;
+  me.cpuPlanTimer = -1;
+  return true;
+}
+void KKCpu::StartAStrike() {
+  Start(FirstCodedChoice({{Holding(), 131}, {Carrying(), 111}, {true, ActionState::StrikeA}}));
+}
+void KKCpu::StartBStrike() {
+  Start(FirstCodedChoice({{Holding(), 141}, {Carrying(), 121}, {true, ActionState::StrikeB}}));
+}
+void KKCpu::PickAB() {
+  const int a = me.GetEffectiveAttackA();
+  const int b = me.GetEffectiveAttackB();
+  if (RandomUpTo(a + b) < b) {
+    Start(ActionState::StrikeB);
+  } else {
+    Start(ActionState::StrikeA);
+  }
+}
+bool KKCpu::NearEdgeWide(int side) const {
+  const bool left = MeasureNearRingLeftEdgeWide(me.y, me.x) != 0;
+  const bool right = MeasureNearRingRightEdgeWide(me.y, me.x) != 0;
+  return side < 0 ? left : (side > 0 ? right : left || right);
+}
+bool KKCpu::NearWall(int within) const {
+  return MeasureToRingLeftWall(me.y, me.x) >= -within || MeasureToRingRightWall(me.y, me.x) >= -within;
+}
+bool KKCpu::EdgeCheck() {
+  if (MeasureNearRingLeftEdge(me.y, me.x) == 0 && MeasureNearRingRightEdge(me.y, me.x) == 0) return false;
+  me.cpuPlan = 17;
+  me.cpuPlanTimer = static_cast<int16_t>(RandomUpTo(25));
+  me.stateFrame = 0;
+  return true;
+}
+void KKCpu::SetPlan(int16_t plan, int16_t timer) {
+  me.cpuPlan = plan;
+  me.cpuPlanTimer = timer;
+}
+
+namespace {
+
+// Last team standing: everyone still fighting is on the CPU's side.
+bool OwnTeamAlone(const KKCpu& cpu) {
+  for (const Actor& a : cpu.match.actors) {
+    if (a.actionState == ActionState::Out || a.actionState == ActionState::KnockedOut) continue;
+    if (a.side != cpu.me.side) return false;
+  }
+  return true;
+}
+
+void MoodsFromHit(KKCpu& cpu) {
+  Actor& me = cpu.me;
+  const int16_t by = me.lastAttacker;
+  if (me.stateFrame != 1 || by < 0 || by >= kPlayerCount || by == cpu.player ||
+      cpu.match.actors[by].side == me.side) {
+    return;
+  }
+  const bool revengeOnHim = me.cpuMood == kMoodRevenge && me.cpuTarget == by;
+  if (RandomUpTo(99) < me.cpuParams[1]) {
+    if (!revengeOnHim) {
+      me.cpuMood = kMoodRevenge;
+      me.cpuMoodTimer = static_cast<int16_t>(2700 + RandomUpTo(2700));
+      cpu.flags.revengeStarted = true;
+    }
+  } else if (me.cpuMood != kMoodRevenge && me.vitality > 29 && me.cpuFlag != 0) {
+    const bool aggressiveOnHim = me.cpuMood == kMoodAggressive && me.cpuTarget == by;
+    if (RandomUpTo(99) < me.cpuParams[2] && !aggressiveOnHim) {
+      me.cpuMood = kMoodAggressive;
+      me.cpuMoodTimer = static_cast<int16_t>(2700 + RandomUpTo(2700));
+      cpu.flags.aggressionStarted = true;
+    }
+  }
+  if (me.cpuMood != kMoodNone) me.cpuTarget = by;
+}
+
+void DecayMood(KKCpu& cpu) {
+  Actor& me = cpu.me;
+  if (me.cpuMoodTimer == 0) return;
+  if (me.cpuMood == kMoodBlinded) {
+    if (me.blindTimer < 90) {
+      me.cpuMoodTimer = 0;
+      me.cpuMood = kMoodNone;
+      cpu.SetPlan(99, -1);
+    }
+    return;
+  }
+  me.cpuMoodTimer = static_cast<int16_t>(me.cpuMoodTimer - (me.cpuMood == kMoodRevenge ? me.cpuParams[3] : 7));
+  const bool weakened = me.cpuMood == kMoodAggressive && me.vitality < 30;
+  if (weakened || me.cpuMoodTimer < 1 || cpu.Target().actionState == ActionState::Out) {
+    me.cpuMoodTimer = 0;
+    me.cpuMood = kMoodNone;
+  }
+}
+
+void ChooseTarget(KKCpu& cpu) {
+  Actor& me = cpu.me;
+  const Actor* o = cpu.match.actors;
+  const Actor& a = o[cpu.others[0]];
+  const Actor& b = o[cpu.others[1]];
+  const Actor& c = o[cpu.others[2]];
+  const int16_t rank = RankOwnVitality(me, a, b, c);
+  const int16_t leader = PickVitalityLeader(me, a, b, c, cpu.d);
+  if (leader != cpu.player && leader >= 0 && leader < kPlayerCount && rank >= 2) {
+    // Gang up on a runaway leader.
+    me.cpuTarget = leader;
+    me.cpuMood = kMoodRevenge;
+    me.cpuMoodTimer = static_cast<int16_t>(1350 + RandomUpTo(2700));
+    return;
+  }
+  if (me.cpuMood != kMoodNone) return;
+  if (cpu.Holding()) {
+    me.cpuTarget = PickNearestActiveOpponent(me, a, b, c);
+  } else if (RandomUpTo(99) < me.cpuParams[4]) {
+    me.cpuTarget = PickNearestOpponent(me, a, b, c);
+  } else {
+    switch (me.cpuParams[0]) {
+      case 0: me.cpuTarget = PickOpponentHighestAttr15(me, a, b, c); break;
+      case 3: me.cpuTarget = PickOpponentLowestAttr15(me, a, b, c); break;
+      case 4: me.cpuTarget = PickOpponentHighestVitality(me, a, b, c); break;
+      case 5: me.cpuTarget = PickOpponentLowestVitality(me, a, b, c); break;
+      default: me.cpuTarget = PickNearestOpponent(me, a, b, c); break;
+    }
+  }
+}
+
+struct RowEntry {
+  int16_t plan, timer;
+};
+struct PlanRow {
+  int table;
+  RowEntry entries[8];
+};
+
+constexpr PlanRow kRowDowned{4, {{2, 30}, {4, 30}, {5, 60}, {7, 120}, {15, 90}, {12, -1}, {13, -1}, {18, -1}}};
+constexpr PlanRow kRowNear{1, {{4, 30}, {5, 60}, {7, 120}, {15, 15}, {11, -1}, {12, -1}, {13, -1}, {14, -1}}};
+constexpr PlanRow kRowFar{0, {{2, 30}, {3, 30}, {4, 30}, {5, 60}, {6, 45}, {15, 90}, {14, -1}, {7, 120}}};
+constexpr PlanRow kRowArmedNear{3, {{4, 30}, {5, 60}, {15, 15}, {16, -1}, {11, -1}, {12, -1}, {13, -1}, {14, -1}}};
+constexpr PlanRow kRowArmedFar{2, {{2, 30}, {3, 30}, {4, 30}, {5, 60}, {6, 45}, {15, 90}, {14, -1}, {16, -1}}};
+
+// The bounds a mood puts in place of a row's table; unnamed bounds are 0.
+void MoodBounds(const PlanRow& row, int16_t mood, int d, int bounds[8]) {
+  for (int k = 0; k < 8; ++k) bounds[k] = 0;
+  const bool revenge = mood == kMoodRevenge;
+  if (&row == &kRowDowned) {
+    if (revenge) {
+      bounds[0] = 25, bounds[5] = 35, bounds[6] = 10 * d + 45, bounds[7] = 10 * d + 70;
+    } else {
+      bounds[1] = 30, bounds[2] = 10 * d + 50;
+    }
+  } else if (&row == &kRowNear) {
+    if (revenge) {
+      bounds[3] = 10, bounds[4] = 10 * d + 45, bounds[6] = 10 * d + 60, bounds[7] = 10 * d + 70;
+    } else {
+      bounds[0] = 30, bounds[1] = 10 * d + 60;
+    }
+  } else if (&row == &kRowFar) {
+    if (revenge) {
+      bounds[0] = 10, bounds[1] = 10 * d + 30, bounds[6] = 10 * d + 70;
+    } else {
+      bounds[2] = 10 * d + 20;
+    }
+  } else if (&row == &kRowArmedNear) {
+    if (revenge) {
+      bounds[3] = 25, bounds[4] = 10 * d + 35, bounds[6] = 10 * d + 60, bounds[7] = 10 * d + 70;
+    } else {
+      bounds[0] = 30, bounds[1] = 10 * d + 50;
+    }
+  } else {
+    if (revenge) {
+      bounds[0] = 10, bounds[1] = 10 * d + 45, bounds[6] = 10 * d + 65, bounds[7] = 10 * d + 70;
+    } else {
+      bounds[2] = 10 * d + 20;
+    }
+  }
+}
+
+void ChooseFromRow(KKCpu& cpu, const PlanRow& row, int r) {
+  int bounds[8];
+  const int16_t mood = cpu.me.cpuMood;
+  if (mood == kMoodRevenge || mood == kMoodAggressive) {
+    MoodBounds(row, mood, cpu.d, bounds);
+  } else {
+    for (int k = 0; k < 8; ++k) bounds[k] = cpu.me.cpuChoiceTables[row.table][k];
+  }
+  for (int k = 0; k < 8; ++k) {
+    if (r < bounds[k]) {
+      cpu.SetPlan(row.entries[k].plan, row.entries[k].timer);
+      return;
+    }
+  }
+  cpu.SetPlan(1, static_cast<int16_t>((3 - cpu.d) * 15));
+}
+
+bool KindFiveOnStage(const KKCpu& cpu) {
+  for (const Item& item : cpu.match.items) {
+    if (item.kind == 5 && item.state == ItemState::Lying && item.charge > 0) return true;
+  }
+  return false;
+}
+
+void ChoosePlan(KKCpu& cpu, int16_t oldPlan) {
+  Actor& me = cpu.me;
+  const int d = cpu.d;
+  if (oldPlan != 99 && me.cpuMood == kMoodBlinded) {
+    cpu.SetPlan(20, static_cast<int16_t>(RandomUpTo(140)));
+    return;
+  }
+  const int r = RandomUpTo(99);
+  me.ResetToStanding();
+  const int16_t waitFrames = static_cast<int16_t>((3 - d) * 15);
+  const Actor& t = cpu.Target();
+  const int dx = cpu.Dx(), dy = cpu.Dy();
+  const Item& carried = cpu.match.items[me.carriedItem >= 0 && me.carriedItem < kItemCount ? me.carriedItem : 0];
+  // Until the armed and holding attacks have their code, a CPU with something in hand
+  // chooses as an empty-handed one: it could only stand and swing where it is.
+  const bool carrying = cpu.Carrying() && KKStateHasCode(111);
+  const bool holding = cpu.Holding() && (KKStateHasCode(131) || KKStateHasCode(141));
+  if (!carrying && !holding) {
+    if (d >= 2 && me.cpuMood == kMoodNone && !cpu.Carrying() && KindFiveOnStage(cpu)) {
+      cpu.SetPlan(7, 10);
+    } else if (t.actionState == ActionState::Downed) {
+      bool downedSkill = false;
+      for (int k : {18, 20, 28, 14, 79, 88, 130, 131}) downedSkill = downedSkill || cpu.Ability(k);
+      if (!downedSkill) {
+        ChooseFromRow(cpu, kRowDowned, r);
+      } else if (r < (d + 2) * 20) {
+        cpu.SetPlan(18, -1);
+      } else {
+        cpu.SetPlan(1, waitFrames);
+      }
+    } else if (dx < 35 && dy < 25) {
+      ChooseFromRow(cpu, kRowNear, r);
+    } else {
+      ChooseFromRow(cpu, kRowFar, r);
+    }
+  } else if (carrying && me.carriedKind == 2 && carried.charge > 0) {
+    if (carried.charge < 21 && d >= 2) {
+      cpu.SetPlan(16, -1);
+    } else {
+      static constexpr RowEntry kRods[] = {{2, 8}, {4, 8}, {15, 15}, {6, 8}, {11, -1}, {19, -1}};
+      static constexpr int kBounds[] = {5, 15, 35, 45, 75, 80};
+      cpu.SetPlan(1, waitFrames);
+      for (int k = 0; k < 6; ++k) {
+        if (r < kBounds[k]) {
+          cpu.SetPlan(kRods[k].plan, kRods[k].timer);
+          break;
+        }
+      }
+    }
+  } else if (carrying && me.carriedKind == 5 && carried.charge > 0 && !cpu.Ability(7)) {
+    if (r < 20 * d + 30) {
+      cpu.SetPlan(11, -1);
+    } else {
+      cpu.SetPlan(1, waitFrames);
+    }
+  } else if (!holding) {
+    ChooseFromRow(cpu, dx < 40 && dy < 25 ? kRowArmedNear : kRowArmedFar, r);
+  } else if (r < (3 - d) * 20) {
+    cpu.SetPlan(1, waitFrames);
+  } else {
+    const int16_t held = me.heldPlayer;
+    if (held >= 0 && held < kPlayerCount && cpu.match.actors[held].side == me.side) {
+      cpu.SetPlan(4, 60);
+    } else {
+      const int c = d <= 1 ? 0 : (d == 2 ? me.cpuParams[5] : static_cast<int>(me.cpuParams[5] * 2.5));
+      if (RandomUpTo(99) < c) {
+        cpu.SetPlan(21, -1);
+        cpu.flags.carryThrowChosen = true;
+      } else {
+        cpu.SetPlan(16, -1);
+      }
+    }
+  }
+  if (me.cpuPlan == 3 || me.cpuPlan == 14) cpu.flags.chargeChosen = true;
+}
+
+}  // namespace
+
+void ChooseKKCpuPlan(KKCpu& cpu) {
+  const int16_t oldPlan = cpu.me.cpuPlan;
+  ChooseTarget(cpu);
+  ChoosePlan(cpu, oldPlan);
+}
+
+void ThinkKKCpu(EventKK& match, int16_t player) {
+  if (player < 0 || player >= kPlayerCount) return;
+  KKCpu cpu(match, player);
+  Actor& me = cpu.me;
+  for (int k = 0; k < kPadWords; ++k) {
+    me.prevButtons[k] = me.buttons[k];
+    me.buttons[k] = 0;
+  }
+  if (match.frameCount % 6 == 0) cpu.flags.lastTeam = OwnTeamAlone(cpu);
+  if (me.cpuFlag == 0 && me.vitality < 70) {
+    me.cpuFlag = 1;
+    cpu.flags.fellBelow70 = true;
+  }
+  MoodsFromHit(cpu);
+  DecayMood(cpu);
+  if (me.cpuPlanTimer > 0) me.cpuPlanTimer -= 1;
+  if (me.cpuPlan == 0 || me.cpuPlanTimer == 0) ChooseKKCpuPlan(cpu);
+  if (cpu.Ability(60)) me.shotVariant = 0;
+  if (match.cpuEnabled != 0) {
+    if (me.cpuPlan != 99) {
+      RunKKCpuPlan(cpu);
+    } else {
+      RunKKCpuReaction(cpu);
+    }
+  }
+  SpeakKKCpuLine(cpu);
+}
