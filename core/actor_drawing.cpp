@@ -16,7 +16,9 @@
 #include "core/item.h"
 #include "platform/platform.h"
 
-std::vector<std::span<const ActorDrawRow>> DrawRuleTables() { return {BasicStateDrawRows()}; }
+std::vector<std::span<const ActorDrawRow>> DrawRuleTables() {
+  return {BasicStateDrawRows(), ArmedStateDrawRows()};
+}
 
 namespace {
 
@@ -81,6 +83,9 @@ struct Rule {
   uint32_t holdingKinds = 0;  // ... and while holding a player
   bool itemAlways = false;    // item pictures also without an item
   int16_t ability = -1;       // the row applies only with this ability
+  bool dashing = false;       // ... only while dashing
+  bool grounded = false;      // ... only with raisedBox 0
+  bool falling = false;       // ... only while vz is below 0
   bool listsKindOne = false;  // the row of the ordinary short kinds
   std::vector<Layer> layers;
 };
@@ -185,6 +190,32 @@ uint32_t ReadKindList(Reader& r) {
   return bits;
 }
 
+bool Qualified(const Rule& rule) {
+  return rule.ability >= 0 || rule.dashing || rule.grounded || rule.falling;
+}
+
+// "dashing", "raisedBox 0", "vz below 0", joined by "and"; true when any was read.
+bool ReadMotion(Reader& r, Rule& rule) {
+  bool any = false;
+  for (;;) {
+    if (r.AcceptWord("dashing")) {
+      rule.dashing = true;
+    } else if (r.AcceptWord("raisedBox")) {
+      if (r.Number() != 0) r.Fail("only raisedBox 0");
+      rule.grounded = true;
+    } else if (r.AcceptWord("vz")) {
+      r.ExpectWord("below");
+      if (r.Number() != 0) r.Fail("only vz below 0");
+      rule.falling = true;
+    } else {
+      if (any) r.Fail("expected a motion");
+      return false;
+    }
+    any = true;
+    if (!r.AcceptWord("and")) return true;
+  }
+}
+
 void ReadCondition(std::string_view text, Rule& rule) {
   Reader r(text);
   if (r.AcceptWord("ability")) {
@@ -193,8 +224,13 @@ void ReadCondition(std::string_view text, Rule& rule) {
     rule.ability = static_cast<int16_t>(ability);
     r.Expect(';');
   }
+  const bool moving = ReadMotion(r, rule);
   uint32_t kinds = 0;
-  if (r.AcceptWord("always") || r.AcceptWord("otherwise")) {
+  if (moving && r.AtEnd()) {
+    kinds = kAllKinds;
+  } else if (moving && !r.Accept(';')) {
+    r.Fail("expected ';' after the motion");
+  } else if (r.AcceptWord("always") || r.AcceptWord("otherwise")) {
     kinds = kAllKinds;
   } else if (r.AcceptWord("with")) {
     r.ExpectWord("or");
@@ -237,7 +273,7 @@ void ReadCondition(std::string_view text, Rule& rule) {
     rule.holdingKinds = kAllKinds;
   }
   if (!r.AtEnd()) r.Fail("unexpected text");
-  rule.listsKindOne = rule.ability < 0 && (rule.nobodyKinds & 2u) != 0;
+  rule.listsKindOne = !Qualified(rule) && (rule.nobodyKinds & 2u) != 0;
 }
 
 // a + b f with the sign of every term written out.
@@ -549,6 +585,10 @@ bool Matches(const Rule& rule, const Actor& actor) {
       (rule.ability >= kAbilityFlagCount || actor.abilities[rule.ability] == 0)) {
     return false;
   }
+  if ((rule.dashing && actor.dashing == 0) || (rule.grounded && actor.raisedBox != 0) ||
+      (rule.falling && !(actor.vz < 0))) {
+    return false;
+  }
   const uint32_t kinds = actor.heldPlayer == kNoPlayer ? rule.nobodyKinds : rule.holdingKinds;
   return KindIn(kinds, actor.carriedKind);
 }
@@ -562,10 +602,10 @@ struct Choice {
 Choice ChooseRule(const RuleBook& book, int a, const Actor& actor) {
   const std::vector<uint16_t>& rows = book.byState[a];
   for (uint16_t i : rows) {
-    if (book.rules[i].ability >= 0 && Matches(book.rules[i], actor)) return {&book.rules[i], false};
+    if (Qualified(book.rules[i]) && Matches(book.rules[i], actor)) return {&book.rules[i], false};
   }
   for (uint16_t i : rows) {
-    if (book.rules[i].ability < 0 && Matches(book.rules[i], actor)) return {&book.rules[i], false};
+    if (!Qualified(book.rules[i]) && Matches(book.rules[i], actor)) return {&book.rules[i], false};
   }
   // A state drawn only with items must not make a bare-handed player vanish: take the
   // ordinary short kinds' row without its item pictures.

@@ -7,6 +7,9 @@
 //   each optionally followed by ", holding nobody"; then optionally
 //   "; or holding a player". A leading "ability N; " makes the row apply only to
 //   characters with ability N; such rows are tried before the plain ones.
+//   A motion in front ("dashing", "raisedBox 0", "vz below 0", joined by "and") makes
+//   the row apply only in that motion; alone it stands for every kind, else a ";" and
+//   the kinds follow. Such rows are tried before the plain ones too.
 //   Item pictures are drawn only while an item is carried, except in rows whose
 //   condition names "no item" or says "with or without an item".
 //
@@ -39,6 +42,9 @@ struct ActorDrawRow {
 
 // The rows of states 0..99 (core/actor_drawing_rows.cpp).
 std::span<const ActorDrawRow> BasicStateDrawRows();
+// The rows of states 101..282: flight, armed, item and race attacks
+// (core/actor_drawing_rows_armed.cpp).
+std::span<const ActorDrawRow> ArmedStateDrawRows();
 
 // Every table the drawing reads, in order.
 std::vector<std::span<const ActorDrawRow>> DrawRuleTables();

@@ -7,11 +7,6 @@ namespace {
 
 // Remove a family's line when its states get their code.
 constexpr int16_t kAwaitingCode[] = {
-    // armed and holding attacks
-    111, 113, 114, 116, 118, 119, 121, 123, 124, 125, 126, 128, 129, 130, 131, 133, 141, 143,
-    // item actions, charges, parry, spell moves
-    151, 156, 157, 158, 161, 171, 176, 177, 178, 410, 428, 1001, 1003, 321, 341, 344, 376, 406,
-    461, 322, 342, 345, 377, 407, 440, 462,
     // holds and throws
     319, 320, 360, 361, 434, 435, 436, 447, 448, 449, 450, 455, 469, 470, 471, 472, 474,
     // attacks on fallen and flying opponents

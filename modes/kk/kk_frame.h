@@ -15,3 +15,10 @@ void UpdateKKActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_
 bool RunKKMovementState(ActorFrame& f);
 bool RunKKReactionState(ActorFrame& f);
 bool RunKKStrikeState(ActorFrame& f);
+bool RunKKArmedState(ActorFrame& f);
+bool RunKKItemActionState(ActorFrame& f);
+
+// The speed of a run along x, toward the facing side.
+double RunVelocity(const ActorFrame& f);
+// The depth speed of a run: up or down held speeds it up to a limit, neither stops it.
+void DashDepthSpeed(ActorFrame& f);

@@ -48,11 +48,6 @@ void Walk(ActorFrame& f) {
   if (f.Ability(72)) a.vx = a.vx * 1.4;
 }
 
-double RunVelocity(const ActorFrame& f) {
-  const double v = ComputeWalkVelocity(f.me);
-  return f.Ability(72) ? v * 1.12 : v;
-}
-
 void Dash(ActorFrame& f) {
   Actor& a = f.me;
   a.dashing = 1;
@@ -66,6 +61,23 @@ void Dash(ActorFrame& f) {
     a.vx = RunVelocity(f);
   }
   if (a.PressedRight() || a.PressedLeft()) a.vx = RunVelocity(f);
+  DashDepthSpeed(f);
+  if (a.vx == 0 && a.vy == 0) {
+    a.ResetToStanding();
+  } else if (f.wallContact) {
+    BounceIntoBlowAway(f);
+  }
+}
+
+}  // namespace
+
+double RunVelocity(const ActorFrame& f) {
+  const double v = ComputeWalkVelocity(f.me);
+  return f.Ability(72) ? v * 1.12 : v;
+}
+
+void DashDepthSpeed(ActorFrame& f) {
+  Actor& a = f.me;
   const double w = std::fabs(ComputeWalkVelocity(a));
   if (f.Held(kButtonUp)) {
     if (a.vy > -1) {
@@ -86,12 +98,9 @@ void Dash(ActorFrame& f) {
   } else {
     a.vy = 0;
   }
-  if (a.vx == 0 && a.vy == 0) {
-    a.ResetToStanding();
-  } else if (f.wallContact) {
-    BounceIntoBlowAway(f);
-  }
 }
+
+namespace {
 
 void Landing(ActorFrame& f, int32_t lastFrame) {
   Actor& a = f.me;

@@ -7,6 +7,7 @@
 #include "core/shot.h"
 #include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_frame.h"
+#include "modes/kk/kk_paired_shots.h"
 #include "platform/platform.h"
 
 namespace {
@@ -181,6 +182,7 @@ void GroundStrikeA(ActorFrame& f) {
     Arm(a);
   }
   SwingSound(f);
+  if (a.stateFrame == 3 && a.specialShots >= 1) FirePairedShots(a, f.match);
   if (f.Ability(112) && a.stateFrame == 12 && a.actionState == ActionState::StrikeA &&
       f.Held(kButtonA) && f.EnterFirst({{true, 444}})) {
     return;

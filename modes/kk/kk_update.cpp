@@ -15,7 +15,10 @@ void UpdateKKActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_
   ActorFrame f(match, p, a, b, c);
   f.stateHasCode = KKStateHasCode;
   if (f.me.actionState != ActionState::Out) RunMotionStep(f, kKKFrameRules);
-  if (!RunKKMovementState(f) && !RunKKReactionState(f)) RunKKStrikeState(f);
+  if (!RunKKMovementState(f) && !RunKKReactionState(f) && !RunKKStrikeState(f) &&
+      !RunKKItemActionState(f)) {
+    RunKKArmedState(f);
+  }
   RunCommonTail(f, kKKFrameRules);
 }
 

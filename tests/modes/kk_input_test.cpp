@@ -148,13 +148,12 @@ TEST(KKInput, StatesWithoutTheirCodeFallThroughToTheBareRow) {
   Actor carrying = MakeActor({"", 0, 5, "B", "", {5}, {}, 1, false, 0, 0, 0});
   carrying.carriedKind = 3;
   ReadKKInput(carrying);
-  EXPECT_EQ(carrying.actionState, ActionState::StrikeB)
-      << "while item throws have no code, a carrier strikes bare-handed";
+  EXPECT_EQ(carrying.actionState, 121) << "item throws have their code: a carrier throws";
 
   Actor holding = MakeActor({"", 1, 5, "A", "", {5}, {}, 1, false, 0, 0, 0});
   holding.heldPlayer = 2;
   ReadKKInput(holding);
-  EXPECT_EQ(holding.actionState, ActionState::StrikeA);
+  EXPECT_EQ(holding.actionState, 131) << "a holder swings the held player";
 
   Actor skilled = MakeActor({"", 0, 5, "^", "", kTapUp, {31, 100}, 1, false, 0, 0, 0});
   ReadKKInput(skilled);

@@ -74,7 +74,9 @@ class KKRingTest : public HeadlessTest {
   }
   Actor& me() { return match_->actors[0]; }
   // One update of player 0 alone, with these buttons held now.
-  void Update(std::initializer_list<int> held = {}) {
+  void Update(std::initializer_list<int> held = {}) { UpdateHolding(held); }
+  template <class Buttons>
+  void UpdateHolding(const Buttons& held) {
     for (int k = 0; k < 8; ++k) {
       me().prevButtons[k] = me().buttons[k];
       me().buttons[k] = 0;

@@ -1,0 +1,462 @@
+// What a carried item's charge pays for (the card volley, the spell charge and its two
+// spell moves, the spell card), the charges that the skills share, the parry and the
+// long-item stance.
+#include <algorithm>
+#include <numbers>
+
+#include "core/action_state.h"
+#include "core/actor.h"
+#include "core/cpu_target.h"
+#include "core/event_abstract.h"
+#include "core/geometry.h"
+#include "core/message_lines.h"
+#include "core/shot.h"
+#include "modes/kk/kk_coded_states.h"
+#include "modes/kk/kk_frame.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int16_t kFall = 21;
+constexpr int16_t kDownedHit = 68;
+constexpr int16_t kSpellMove = 1001;
+constexpr int16_t kSpellShot = 1003;
+constexpr int16_t kMessageFrames = 420;
+constexpr int32_t kSpellBreakBonus = 50;  // counter 4, shown as 5000 points
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// The carried item's record; null when the index names none (nothing to spend).
+Item* CarriedItem(ActorFrame& f) {
+  const int16_t i = f.me.carriedItem;
+  return i >= 0 && i < kItemCount ? &f.match.items[i] : nullptr;
+}
+
+int16_t Charge(ActorFrame& f) {
+  const Item* item = CarriedItem(f);
+  return item != nullptr ? item->charge : int16_t{0};
+}
+
+void Spend(ActorFrame& f, int cost) {
+  if (Item* item = CarriedItem(f)) item->charge = static_cast<int16_t>(item->charge - cost);
+}
+
+void WhiteFlash(EventAbstract& match) {
+  match.flashFrames = 5;
+  match.flashColor = MakeColor(255, 255, 255);
+}
+
+// The gauge has run out: everybody hears of it and the other sides are paid.
+void SpellBreak(ActorFrame& f) {
+  if (Item* item = CarriedItem(f)) item->charge = 0;
+  EventAbstract& m = f.match;
+  PostMessageSlot1(m, f.me.GetName() + u"　すぺるぶれいく！", kMessageFrames, kNoSpeaker);
+  PostMessageSlot2(m, u"ほかのちーむは　ぼーなす　５０００てん心", kMessageFrames, kNoSpeaker);
+  for (int16_t k = 0; k < kPlayerCount; ++k) {
+    const Actor& other = m.actors[k];
+    if (other.side != f.me.side && other.actionState != ActionState::Out) {
+      m.score[k][4] += kSpellBreakBonus;
+    }
+  }
+}
+
+void BreakIfSpent(ActorFrame& f) {
+  if (Charge(f) < 1) SpellBreak(f);
+}
+
+// ---- card volley -------------------------------------------------------------------
+
+Shot VolleyShot(ActorFrame& f) {
+  const Item* item = CarriedItem(f);
+  const int16_t bonus = item != nullptr ? item->strengthA : int16_t{0};
+  return MakeShot(f.me, f.match.bulletCells, f.match.series.team[f.player], bonus);
+}
+
+// A shot at this angle with speed s along it.
+void AngledShot(ActorFrame& f, float angle, double scale) {
+  Shot s = VolleyShot(f);
+  const double speed = scale * s.vx;
+  s.SetVelocityX(FloatCos(angle) * speed);
+  s.SetVelocityY(FloatSin(angle) * speed);
+  f.match.shots.push_back(s);
+}
+
+void StraightShot(ActorFrame& f, double scale, int16_t dy) {
+  Shot s = VolleyShot(f);
+  s.SetVelocityX(s.vx * scale);
+  s.y = static_cast<int16_t>(s.y + dy);
+  f.match.shots.push_back(s);
+}
+
+void AimedShot(ActorFrame& f) {
+  const Actor& a = f.me;
+  const EventAbstract& m = f.match;
+  const int16_t t = PickNearestOpponent(a, m.actors[f.others[0]], m.actors[f.others[1]],
+                                        m.actors[f.others[2]]);
+  const Actor& target = m.actors[std::clamp<int16_t>(t, 0, kPlayerCount - 1)];
+  const auto angle = static_cast<float>(
+      ComputeAimAngle(target.x, target.y, static_cast<int16_t>(a.x + 20 * a.facing), a.y));
+  Shot s = VolleyShot(f);
+  s.SetVelocityY(FloatSin(angle) * 3);
+  s.SetVelocityX(FloatCos(angle) * 1.5);
+  f.match.shots.push_back(s);
+}
+
+bool SteadyStyle(int16_t style) { return style == 4 || style == 5 || style == 7; }
+
+// The pattern of one volley and what it costs; nothing for a style without one.
+int VolleyPattern(ActorFrame& f) {
+  switch (f.me.shotStyle) {
+    case 4: case 5:
+      StraightShot(f, 3, -3);
+      StraightShot(f, 3, 3);
+      return 2;
+    case 7:
+      AimedShot(f);
+      return 2;
+    case 1:
+      AngledShot(f, kPi / 4, 2);
+      AngledShot(f, 7 * kPi / 4, 2);
+      return 2;
+    case 2:
+      AngledShot(f, kPi / 6, 1.5);
+      AngledShot(f, 11 * kPi / 6, 1.5);
+      StraightShot(f, 1.5, 0);
+      return 3;
+    case 3: case 8: case 23: case 24:
+      AngledShot(f, kPi / 3, 1);
+      AngledShot(f, kPi / 6, 1);
+      StraightShot(f, 1, 0);
+      AngledShot(f, 11 * kPi / 6, 1);
+      AngledShot(f, 5 * kPi / 3, 1);
+      return 5;
+    case 6: case 12: case 13:
+      AngledShot(f, kPi / 3, 0);  // only vy from a beam's still x speed: it stays put
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+int32_t VolleyEnd(int16_t style) {
+  if (style == 6 || style == 7) return 38;
+  if (style == 3 || style == 4) return 28;
+  return 20;
+}
+
+void CardVolley(ActorFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  if (a.stateFrame == 1) a.vy = 0;
+  const int32_t sf = a.stateFrame;
+  const bool volley = SteadyStyle(a.shotStyle) ? (sf == 10 || sf == 17 || sf == 24) : sf == 10;
+  if (volley && Charge(f) >= 1) {
+    Spend(f, VolleyPattern(f));
+    f.Sound(kSoundShot);
+    BreakIfSpent(f);
+  }
+  if (sf < VolleyEnd(a.shotStyle)) return;
+  a.ResetToStanding();
+  if (Charge(f) >= 1 && f.Held(kButtonA) && a.leaderClass != 1) {
+    a.actionState = 156;
+    a.cpuPlan = 99;
+  }
+}
+
+// ---- charges -----------------------------------------------------------------------
+
+struct ChargeRule {
+  int16_t state;
+  int32_t limit;   // held this long, the charge is ready
+  int16_t sound;   // on frame 5
+  int16_t next;    // what a ready charge turns into
+};
+
+constexpr ChargeRule kCharges[] = {
+    {156, 70, 12, 158}, {321, 60, 28, 323}, {341, 40, 29, 343}, {344, 86, 46, 346},
+    {376, 40, 28, 378}, {406, 15, 28, 408}, {461, 40, 28, 463},
+};
+
+struct AirChargeRule {
+  int16_t state;
+  int16_t ground;  // the charge it lands into, frame count kept
+  int16_t sound;
+};
+
+constexpr AirChargeRule kAirCharges[] = {
+    {157, 156, 12}, {322, 321, 28}, {342, 341, 29}, {345, 344, 46},
+    {377, 376, 28}, {407, 406, 28}, {440, 439, 28}, {462, 461, 28},
+};
+
+const ChargeRule* FindCharge(int16_t state) {
+  for (const ChargeRule& r : kCharges) {
+    if (r.state == state) return &r;
+  }
+  return nullptr;
+}
+
+const AirChargeRule* FindAirCharge(int16_t state) {
+  for (const AirChargeRule& r : kAirCharges) {
+    if (r.state == state) return &r;
+  }
+  return nullptr;
+}
+
+void FaceByHeldDirection(ActorFrame& f) {
+  if (f.Held(kButtonRight)) {
+    f.me.facing = 1;
+  } else if (f.Held(kButtonLeft)) {
+    f.me.facing = -1;
+  }
+}
+
+// A ready charge's finisher; until that has its code the actor just stands up.
+void EnterFinisher(ActorFrame& f, int16_t next) {
+  if (!f.EnterFirst({{true, next}})) f.me.ResetToStanding();
+}
+
+// A short press of the rushing charge is a plain A strike, from its middle.
+void PlainStrike(ActorFrame& f) {
+  Actor& a = f.me;
+  a.actionState = ActionState::StrikeA;
+  a.stateFrame = 7;
+  a.dashing = 0;
+  Arm(a);
+  f.Sound(kSoundShot);
+}
+
+void GroundCharge(ActorFrame& f, const ChargeRule& rule) {
+  Actor& a = f.me;
+  Friction(a);
+  a.vy = 0;
+  a.dashing = 0;
+  FaceByHeldDirection(f);
+  if (a.stateFrame == 5) f.Sound(rule.sound);
+  if (f.Held(kButtonA) && a.stateFrame < rule.limit + 20) return;
+  if (a.stateFrame >= rule.limit) {
+    EnterFinisher(f, rule.next);
+  } else if (rule.state == 341) {
+    if (a.stateFrame >= 5) PlainStrike(f);
+  } else {
+    a.ResetToStanding();
+  }
+}
+
+void WalkingCharge(ActorFrame& f) {
+  Actor& a = f.me;
+  a.vx = f.Held(kButtonRight) ? 0.67 : (f.Held(kButtonLeft) ? -0.67 : 0.0);
+  a.vy = f.Held(kButtonUp) ? -0.67 : (f.Held(kButtonDown) ? 0.67 : 0.0);
+  if (f.Ability(72)) a.vx = a.vx * 1.4;
+  FaceByHeldDirection(f);
+  if (a.stateFrame == 5) f.Sound(29);
+  if (f.Held(kButtonA) && a.stateFrame < 60) return;
+  if (a.stateFrame >= 40) {
+    EnterFinisher(f, 343);
+  } else if (a.stateFrame >= 5) {
+    PlainStrike(f);
+  }
+}
+
+void AirCharge(ActorFrame& f, const AirChargeRule& rule) {
+  Actor& a = f.me;
+  a.vz = ApplyGravity(a.vz);
+  FaceByHeldDirection(f);
+  if (a.stateFrame == 5) f.Sound(rule.sound);
+  if (!f.Held(kButtonA)) {
+    a.actionState = kFall;
+    a.stateFrame = 0;
+    return;
+  }
+  if (!f.landed) return;
+  if (!KKStateHasCode(rule.ground)) {
+    a.Land();
+    return;
+  }
+  a.z = 0;
+  a.vx = a.vy = a.vz = 0;
+  a.actionState = rule.ground;
+  a.dashing = 0;
+  a.raisedBox = 0;
+}
+
+// ---- spell moves ---------------------------------------------------------------------
+
+void SpellRelease(ActorFrame& f) {
+  Actor& a = f.me;
+  const bool shooter = a.leaderClass == 4;
+  Spend(f, shooter ? 25 : 15);
+  BreakIfSpent(f);
+  a.actionState = shooter ? kSpellShot : kSpellMove;
+  a.stateFrame = 0;
+}
+
+void SpellMove(ActorFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 0) a.invincibleTimer = 45;
+  a.stateFrame += 1;
+  if (a.stateFrame == 10) {
+    Arm(a);
+    WhiteFlash(f.match);
+    f.Sound(13);
+  }
+  if (a.stateFrame >= 45) a.ResetToStanding();
+}
+
+void SpellShot(ActorFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 0) a.invincibleTimer = 45;
+  a.stateFrame += 1;
+  if (a.stateFrame == 5) {
+    WhiteFlash(f.match);
+    Shot s = VolleyShot(f);
+    s.type = 31;
+    s.graphic = ShotGraphic(s.type, s.cell, f.match.bulletCells);
+    s.power = static_cast<int16_t>(s.power + 70);
+    s.size = 20;
+    s.lifetime = s.lifeLeft = 60;
+    s.SetVelocityY(FloatSin(kPi / 3) * s.vx);
+    f.match.shots.push_back(s);
+    f.Sound(14);
+  }
+  if (a.stateFrame >= 70) a.ResetToStanding();
+}
+
+void SpellCard(ActorFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  if (a.stateFrame == 1) a.vy = 0;
+  if (a.stateFrame < 33) return;
+  Item* item = CarriedItem(f);
+  const int16_t c = item != nullptr ? item->charge : int16_t{0};
+  // Recovery classes run 0..3; an odd value must not divide by zero.
+  const int per_use = 12 / (4 - std::clamp<int16_t>(a.recoveryClass, 0, 3));
+  const int n = std::min<int>(per_use, c);
+  a.SetHp(a.vitality + 7 * n);
+  if (item != nullptr) {
+    item->charge = static_cast<int16_t>(item->charge - n);
+    item->strengthA = static_cast<int16_t>(item->strengthA - n);
+    item->strengthB = static_cast<int16_t>(item->strengthB - n);
+  }
+  f.Sound(8);
+  f.match.score[f.player][2] += 3 * n;
+  a.ResetToStanding();
+}
+
+// ---- parry ---------------------------------------------------------------------------
+
+bool AttackerClose(const ActorFrame& f) {
+  const int16_t k = f.me.lastAttacker;
+  if (k < 0 || k >= kPlayerCount) return false;
+  const Actor& o = f.match.actors[k];
+  const Actor& a = f.me;
+  return std::abs(a.x - o.x) < 30 && std::abs(a.y - o.y) < 5 && std::abs(a.z - o.z) < 32;
+}
+
+void Parry(ActorFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 1) {
+    if (f.EnterFirst({{f.Ability(22), 409}, {f.Ability(107) && AttackerClose(f), 434}})) return;
+    if (f.Ability(34)) a.actionState = 410;
+    a.vx = -1.05 * a.facing;
+    a.vy = a.vz = 0;
+    f.Sound(kSoundDeflect);
+    return;
+  }
+  Friction(a);
+  if (a.stateFrame >= 24) {
+    a.ResetToStanding();
+    a.invincibleTimer = 5;
+  }
+}
+
+// ---- item stance ---------------------------------------------------------------------
+
+void ItemStance(ActorFrame& f) {
+  Friction(f.me);
+  f.me.vy = 0;
+  if (!f.Held(kButtonA)) f.me.ResetToStanding();
+}
+
+void ItemStanceWalk(ActorFrame& f) {
+  Actor& a = f.me;
+  a.vx = f.Held(kButtonRight) ? 1.0 : (f.Held(kButtonLeft) ? -1.0 : 0.0);
+  a.vy = f.Held(kButtonUp) ? -1.0 : (f.Held(kButtonDown) ? 1.0 : 0.0);
+  if (f.Ability(72)) a.vx = a.vx * 1.4;
+  if (!f.Held(kButtonA)) {
+    a.actionState = ActionState::Walk;
+    a.stateFrame = 0;
+  }
+}
+
+// The long item's tip sweeps the floor ahead: whoever lies there is struck again.
+void SweepDowned(ActorFrame& f) {
+  const Actor& a = f.me;
+  const int tip = a.x + 24 * a.facing;
+  const HitBox sweep = MakeHitBox(tip - 8, a.y - 4, a.z - 1, tip + 8, a.y + 4, a.z);
+  const Item* item = CarriedItem(f);
+  const int16_t strength = item != nullptr ? item->strengthA : int16_t{0};
+  for (int16_t o : f.others) {
+    Actor& other = f.match.actors[o];
+    if (other.actionState != ActionState::Downed) continue;
+    if (!PointInBox(other.x, other.y, other.z, sweep)) continue;
+    f.Sound(kSoundHit);
+    other.SetPendingDamage(strength / 2);
+    other.actionState = kDownedHit;
+    other.stateFrame = 0;
+  }
+}
+
+void ItemStanceDash(ActorFrame& f) {
+  Actor& a = f.me;
+  a.dashing = 1;
+  if (a.stateFrame == 1) a.vx = RunVelocity(f) * 1.2;
+  if (a.PressedRight() || a.PressedLeft()) a.vx = RunVelocity(f);
+  if (a.stateFrame % 10 == 0) Arm(a);
+  if (a.stateFrame % 4 == 0) SweepDowned(f);
+  DashDepthSpeed(f);
+  if (a.vx == 0 && a.vy == 0) {
+    a.ResetToStanding();
+    a.actionState = ActionState::ItemStance;
+  } else if (f.wallContact) {
+    BounceIntoBlowAway(f);
+  }
+  // Letting go runs on, also out of a stop or a bounce of this very frame.
+  if (!f.Held(kButtonA)) {
+    for (int16_t& flag : a.mayHit) flag = 0;
+    a.actionState = ActionState::Dash;
+  }
+}
+
+}  // namespace
+
+bool RunKKItemActionState(ActorFrame& f) {
+  Actor& a = f.me;
+  const int16_t s = a.actionState;
+  // These count their own frames.
+  switch (s) {
+    case 158: SpellRelease(f); return true;
+    case kSpellMove: SpellMove(f); return true;
+    case kSpellShot: SpellShot(f); return true;
+    default: break;
+  }
+  if (const AirChargeRule* air = FindAirCharge(s)) {
+    a.stateFrame += 1;
+    AirCharge(f, *air);
+    return true;
+  }
+  if (const ChargeRule* charge = FindCharge(s)) {
+    a.stateFrame += 1;
+    GroundCharge(f, *charge);
+    return true;
+  }
+  switch (s) {
+    case 151: a.stateFrame += 1; CardVolley(f); return true;
+    case ActionState::SpellCard: a.stateFrame += 1; SpellCard(f); return true;
+    case ActionState::Parry: case 410: a.stateFrame += 1; Parry(f); return true;
+    case ActionState::ItemStance: a.stateFrame += 1; ItemStance(f); return true;
+    case ActionState::ItemStanceWalk: a.stateFrame += 1; ItemStanceWalk(f); return true;
+    case ActionState::ItemStanceDash: a.stateFrame += 1; ItemStanceDash(f); return true;
+    case 428: a.stateFrame += 1; WalkingCharge(f); return true;
+    default: return false;
+  }
+}
