@@ -47,25 +47,22 @@ Canvas SmallDigit(int d) {
   return cell;
 }
 
-// Voicing marks sit at the bottom right of their cell, just above the base glyph.
+// Voicing marks sit at the bottom right of their cell, just above the base glyph. They
+// take only the cell's lowest three rows and are edged at their sides only, so on lines
+// 10 pixels apart they leave the glyph above untouched.
 Canvas VoicingMark(bool semi) {
+  static constexpr const char* kSemi[3] = {"....##..", "...#..#.", "....##.."};
+  static constexpr const char* kVoiced[3] = {"...#.#..", "...#.#..", "....#.#."};
+  const char* const* rows = semi ? kSemi : kVoiced;
   Canvas cell(8, 8);
-  if (semi) {
-    cell.Set(5, 4, kGlyphLight);
-    cell.Set(6, 4, kGlyphLight);
-    cell.Set(4, 5, kGlyphLight);
-    cell.Set(7, 5, kGlyphLight);
-    cell.Set(4, 6, kGlyphLight);
-    cell.Set(7, 6, kGlyphLight);
-    cell.Set(5, 7, kGlyphLight);
-    cell.Set(6, 7, kGlyphLight);
-  } else {
-    for (int y = 4; y <= 6; ++y) {
-      cell.Set(4 + (y - 4) / 2, y, kGlyphLight);
-      cell.Set(6 + (y - 4) / 2, y, kGlyphLight);
-    }
-  }
-  EdgeCell(cell);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (rows[y][x] == '#') cell.Set(x, 5 + y, kGlyphLight);
+  for (int y = 5; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (!cell.Opaque(x, y) && ((x > 0 && cell.At(x - 1, y) == kGlyphLight) ||
+                                 (x < 7 && cell.At(x + 1, y) == kGlyphLight)))
+        cell.Set(x, y, kInk);
   return cell;
 }
 

@@ -183,19 +183,33 @@ Canvas DrawSystemSheet(const FontCells& font) {
     Ring(c, 24, 24, 16, 21, kGold, 0, 0, 24, 24);
     Ring(c, 24, 24, 18, 19, Rgb{255, 248, 200}, 0, 0, 24, 24);
   });
+  // A placed player shows a medal (cells 6-9) and the "place" ribbon (10) side by side
+  // over a black box the game paints from x 8 to 48, rows 8 to 24: together they form one
+  // plate that covers that box, the ribbon filling its whole cell.
+  const Rgb plate{150, 30, 50}, ribbon{200, 48, 64};
+  auto platePart = [&](Canvas& c, int x1, int x2) {
+    c.Rect(x1, 0, x2, 24, Shade(plate, 0.6));
+    c.Rect(x1, 1, x2, 23, plate);
+    c.Rect(x1, 3, x2, 21, ribbon);
+    c.Rect(x1, 3, x2, 4, Shade(ribbon, 1.35));
+    c.Rect(x1, 20, x2, 21, Shade(ribbon, 0.75));
+  };
   const Rgb medals[4] = {{248, 200, 48}, {200, 208, 220}, {208, 136, 72}, {120, 120, 136}};
-  for (int p = 0; p < 4; ++p)  // 6-9 place medals
-    Cell(s, 24 + 24 * p, 24, 24, 24, true, [&](Canvas& c) {
-      c.Polygon({{6, 0}, {11, 0}, {13, 8}, {8, 8}}, Rgb{220, 40, 40});
-      c.Polygon({{18, 0}, {13, 0}, {11, 8}, {16, 8}}, Rgb{40, 80, 220});
-      c.Disc(12, 14, 9.5, Shade(medals[p], 0.75));
-      c.Disc(12, 14, 8, medals[p]);
-      BigDigit(c, font, 71 + p, 4, 7, Shade(medals[p], 1.7));
+  for (int p = 0; p < 4; ++p)  // 6-9 place medals, the plate's left end behind them
+    Cell(s, 24 + 24 * p, 24, 24, 24, false, [&](Canvas& c) {
+      platePart(c, 8, 24);
+      Canvas medal(24, 24);
+      medal.Polygon({{6, 0}, {11, 0}, {13, 8}, {8, 8}}, Rgb{220, 40, 40});
+      medal.Polygon({{18, 0}, {13, 0}, {11, 8}, {16, 8}}, Rgb{40, 80, 220});
+      medal.Disc(12, 14, 9.5, Shade(medals[p], 0.75));
+      medal.Disc(12, 14, 8, medals[p]);
+      BigDigit(medal, font, 71 + p, 4, 7, Shade(medals[p], 1.7));
+      medal.Outline();
+      c.Blit(medal, 0, 0);
     });
-  Cell(s, 120, 24, 24, 24, true, [&](Canvas& c) {  // 10 the "place" ribbon
-    c.Rect(1, 7, 23, 17, Rgb{200, 48, 64});
-    c.Polygon({{0, 7}, {3, 12}, {0, 17}}, Rgb{150, 30, 50});
-    c.Polygon({{24, 7}, {21, 12}, {24, 17}}, Rgb{150, 30, 50});
+  Cell(s, 120, 24, 24, 24, false, [&](Canvas& c) {  // 10 the "place" ribbon
+    platePart(c, 0, 24);
+    c.Rect(23, 0, 24, 24, Shade(plate, 0.6));
     DrawText(c, font, 4, 8, U"とう");
   });
   Cell(s, 144, 24, 16, 24, true, [](Canvas& c) { Flame(c, 8, 22, 6, 20, Rgb{80, 150, 255}, Rgb{220, 240, 255}); });  // 20
@@ -211,9 +225,10 @@ Canvas DrawSystemSheet(const FontCells& font) {
     Star(c, 12, 12, 11, Rgb{200, 210, 230}, 4, 0.4);
     c.Disc(12, 12, 3, Rgb{90, 96, 120});
   });
-  Cell(s, 256, 24, 48, 24, true, [&](Canvas& c) {  // 29 retired sign
-    c.Rect(1, 3, 47, 21, Rgb{60, 60, 72});
-    c.Frame(1, 3, 47, 21, Rgb{220, 60, 60});
+  Cell(s, 256, 24, 48, 24, false, [&](Canvas& c) {  // 29 retired sign, over the same black box
+    c.Rect(0, 0, 48, 24, kInk);
+    c.Rect(1, 1, 47, 23, Rgb{60, 60, 72});
+    c.Frame(2, 2, 46, 22, Rgb{220, 60, 60});
     DrawText(c, font, 8, 8, U"りたいあ");
   });
   for (int k = 0; k < 4; ++k)  // 32-35 the ceiling by strength
@@ -328,13 +343,19 @@ Canvas DrawPanel(int which, const FontCells& font) {
   Canvas c(368, h);
   c.Gradient(0, 0, 368, h, Rgb{28, 32, 72}, Rgb{12, 12, 32});
   c.Rect(0, 0, 368, 2, Rgb{120, 140, 220});
+  // The game writes each name at (m, nameY) with voicing marks in the 8 rows above, so
+  // the block's coloured top sits above those rows. Names are at most four characters;
+  // the player tab hangs at the right, over the mark rows no name uses.
+  const int nameY = (which == 1 ? 200 : 192) - top;
   for (int i = 0; i < 4; ++i) {
     int m = 32 + 80 * i;
-    int y1 = (which == 1 ? 196 : 188) - top, y2 = 234 - top;
+    int y1 = nameY - 12, y2 = 234 - top;
     c.Rect(m - 4, y1, m + 72, y2, Rgb{20, 24, 56});
     c.Frame(m - 4, y1, m + 72, y2, Rgb{100, 116, 200});
     c.Rect(m - 4, y1, m + 72, y1 + 2, kPlayerColours[i]);
-    DrawText(c, font, m - 4, y1 - 10, std::u32string{U"１２３４"[i], U'Ｐ'});
+    c.Rect(m + 50, y1, m + 70, y1 + 11, kPlayerColours[i]);
+    c.Rect(m + 50, y1 + 10, m + 70, y1 + 11, Shade(kPlayerColours[i], 0.55));
+    DrawText(c, font, m + 52, y1 + 2, std::u32string{U"１２３４"[i], U'Ｐ'});
   }
   int my = 238 - top;
   c.Rect(24, my, 344, h - 2, Rgb{8, 8, 24});

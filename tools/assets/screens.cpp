@@ -140,8 +140,15 @@ Canvas CharSelect(const FontCells& font) {
     c.Rect(x + 2, y + 2, x + 106, y + 4, tags[p]);
     c.Ellipse(ox[p] + 80, oy[p] + 56, 14, 3, Rgb{50, 40, 60});  // where the figure stands
   }
-  Window(c, 48, 226, 352, 252, Rgb{20, 16, 32}, Rgb{200, 160, 120});
-  for (int p = 0; p < 4; ++p) c.Rect(64 + 80 * p - 12, 228, 64 + 80 * p - 10, 250, tags[p]);
+  // The standings: the game writes each total (times 100, up to six digits and a sign)
+  // ending at x + 16 on row 232 and the rank with "とう" from x on row 240, so each box
+  // spans x - 32 .. x + 24 inside its border, with its colour strip above the digits.
+  Window(c, 20, 222, 340, 256, Rgb{20, 16, 32}, Rgb{200, 160, 120});
+  for (int p = 0; p < 4; ++p) {
+    int x = 64 + 80 * p;
+    Window(c, x - 36, 226, x + 28, 252, Rgb{20, 16, 32}, Shade(tags[p], 1.1));
+    c.Rect(x - 34, 228, x + 26, 230, tags[p]);
+  }
   return c;
 }
 

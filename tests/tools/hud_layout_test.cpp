@@ -1,0 +1,160 @@
+// The pictures leave room for what the game writes on them: every text lands on a calm,
+// dark part of its panel (no border, marker or coloured line under it), and the place
+// pictures hide the black box the game paints beneath them.
+#include <string>
+#include <vector>
+
+#include "asset_test_support.h"
+#include "core/font.h"
+
+namespace {
+
+struct Area {
+  const char* what;
+  int x1, y1, x2, y2;  // screen pixels, x2 and y2 excluded
+};
+
+class HudLayoutTest : public AssetTest {
+ protected:
+  void SetUp() override {
+    AssetTest::SetUp();
+    ASSERT_EQ(LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, glyphs, 0), 0);
+    const int system = LoadGraphicFile("images\\system.bmp", 0);
+    ASSERT_GT(system, 0);
+    for (int i = 0; i < 42; ++i) {
+      const CellRect& r = kHudRects[i];
+      hud[i] = CutGraphic(r.x, r.y, r.w, r.h, system, 0);
+    }
+  }
+
+  // The first pixel of an area that is not dark enough for light text, or "".
+  static std::string Unquiet(const Area& a) {
+    const uint16_t* px = headless::BackBuffer();
+    for (int y = a.y1; y < a.y2; ++y)
+      for (int x = a.x1; x < a.x2; ++x) {
+        const uint16_t v = px[y * headless::kScreenWidth + x];
+        const int r = (v >> 11) * 255 / 31, g = ((v >> 5) & 63) * 255 / 63, b = (v & 31) * 255 / 31;
+        if (r >= 80 || g >= 80 || b >= 80)
+          return std::string(a.what) + ": (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+                 std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
+      }
+    return {};
+  }
+
+  int32_t glyphs[kFontGlyphCount] = {};
+  int hud[42] = {};
+};
+
+TEST_F(HudLayoutTest, StandingsOnTheCharacterSelectScreenLandOnTheirBoxes) {
+  const int bg = LoadGraphicFile("images\\bgCharSele.bmp", 0);
+  ASSERT_GT(bg, 0);
+  ClearScreen();
+  DrawGraphic(0, 0, bg, 1);
+  for (int p = 0; p < 4; ++p) {
+    const int x = 64 + 80 * p;
+    // six digits and a sign: the widest total the screen writes ending at x + 16
+    const Area areas[] = {{"total", x - 32, 232, x + 24, 240}, {"rank and its word", x, 240, x + 24, 248}};
+    for (const Area& a : areas) EXPECT_EQ(Unquiet(a), "") << "player " << p << " should have a calm box there";
+  }
+  for (int p = 0; p < 4; ++p) {
+    const int16_t x = static_cast<int16_t>(64 + 80 * p);
+    DrawNumber(p % 2 ? -600000 : 420000, static_cast<int16_t>(x + 16), 232, glyphs);
+    DrawNumber(p + 1, x, 240, glyphs);
+    DrawFontString(u"とう", static_cast<int16_t>(x + 8), 240, glyphs);
+  }
+  SaveTestScreenshot("asset_char_select_standings", true);
+}
+
+struct Band {
+  const char* file;
+  int top, nameY;  // where the game draws the band and the names
+  bool danmaku;    // the danmaku block also writes lives, shot stock and "はつ"
+  const char* screenshot;
+};
+// Fighting, race and ceiling-break share the first band; danmaku draws its own higher.
+constexpr Band kBands[] = {{"images\\bgSystemBottom.bmp", 184, 200, false, "asset_band_fighting"},
+                           {"images\\bgSystemBottomDG.bmp", 176, 192, true, "asset_band_danmaku"}};
+
+TEST_F(HudLayoutTest, EveryMatchBandLeavesItsTextsOnCalmBlocks) {
+  for (const Band& band : kBands) {
+    const int bg = LoadGraphicFile(band.file, 0);
+    ASSERT_GT(bg, 0) << band.file;
+    ClearScreen();
+    DrawGraphic(0, band.top, bg, 1);
+    for (int i = 0; i < 4; ++i) {
+      const int m = 32 + 80 * i;
+      std::vector<Area> areas = {
+          // the longest name is four characters, its voicing marks in the cell row above
+          {"name and its marks", m, band.nameY - 8, m + 32, band.nameY + 8},
+          {"vitality", m, band.nameY + 8, m + 24, band.nameY + 16},
+          {"score, six digits and a sign", m, 224, m + 56, 232},
+      };
+      if (band.danmaku) areas.push_back({"lives, shots and their word", m, 208, m + 64, 216});
+      for (const Area& a : areas) EXPECT_EQ(Unquiet(a), "") << band.file << ", player " << i;
+    }
+  }
+}
+
+// Pixels of the area still showing the probe colour the screen was filled with.
+int Holes(int x1, int y1, int x2, int y2) {
+  const uint16_t* px = headless::BackBuffer();
+  const uint16_t probe = px[headless::kScreenWidth * headless::kScreenHeight - 1];  // never drawn on
+  int n = 0;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) n += px[y * headless::kScreenWidth + x] == probe;
+  return n;
+}
+
+TEST_F(HudLayoutTest, PlacePicturesHideTheBlackBoxUnderThem) {
+  // Over a screen of a colour no picture uses, so any hole in them shows.
+  const int probe = MakeColor(0, 255, 0);
+  struct Block {
+    const char* what;
+    int left, right;  // HUD cells at (m, 200) and (m + 24, 200); -1 for none
+  };
+  const Block blocks[] = {{"first place", 6, 10}, {"second place", 7, 10}, {"third place", 8, 10},
+                          {"fourth place", 9, 10}, {"retired", 29, -1}};
+  for (const Block& b : blocks) {
+    ClearScreen();
+    PaintBox(0, 0, 368, 272, probe, 1);
+    DrawGraphic(32, 200, hud[b.left], 1);
+    if (b.right >= 0) DrawGraphic(56, 200, hud[b.right], 1);
+    EXPECT_EQ(Holes(40, 208, 80, 224), 0) << b.what << ": the box from (40, 208) to (80, 224) should be covered";
+  }
+  ClearScreen();
+  PaintBox(0, 0, 368, 272, probe, 1);
+  DrawGraphic(0, 0, hud[10], 1);
+  EXPECT_EQ(Holes(0, 0, 24, 24), 0) << "the ribbon should fill its whole 24 x 24 cell";
+}
+
+// For a person: each band with one block of every kind, drawn where the game draws it.
+TEST_F(HudLayoutTest, BandsWithPlayingPlacedAndRetiredBlocks) {
+  for (const Band& band : kBands) {
+    ClearScreen();
+    DrawGraphic(0, band.top, LoadGraphicFile(band.file, 0), 1);
+    const std::u16string who[2] = {u"ばるばら", u"ぽぷら"};
+    for (int i = 0; i < 4; ++i) {
+      const int16_t m = static_cast<int16_t>(32 + 80 * i);
+      if (i < 2) {
+        const int16_t y = static_cast<int16_t>(band.nameY);
+        DrawFontString(who[i], m, y, glyphs);
+        PaintBox(m, y + 9, m + 30, y + 16, MakeColor(255, 120, 48), 1);
+        DrawGraphic(m, y + 9, hud[1], 1);
+        DrawNumber(150, static_cast<int16_t>(m + 16), static_cast<int16_t>(y + 8), glyphs);
+        if (band.danmaku) {
+          for (int l = 0; l < 4; ++l) DrawFontString(u"心", static_cast<int16_t>(m + 8 * l), 208, glyphs);
+          DrawNumber(30, static_cast<int16_t>(m + 40), 208, glyphs);
+          DrawFontString(u"はつ", static_cast<int16_t>(m + 48), 208, glyphs);
+        }
+        DrawNumber(i ? -120000 : 42000, static_cast<int16_t>(m + 48), 224, glyphs);
+      } else {
+        PaintBox(m + 8, 208, m + 48, 224, MakeColor(0, 0, 0), 1);
+        DrawGraphic(m, 200, hud[i == 2 ? 6 : 29], 1);
+        if (i == 2) DrawGraphic(m + 24, 200, hud[10], 1);
+      }
+    }
+    SaveTestScreenshot(band.screenshot, true);
+  }
+}
+
+}  // namespace
