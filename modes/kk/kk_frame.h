@@ -2,11 +2,13 @@
 // fighting state families.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/actor_frame.h"
 
 class EventAbstract;
+struct Actor;
 
 // One frame of player p against the other three.
 void UpdateKKActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c);
@@ -17,8 +19,30 @@ bool RunKKReactionState(ActorFrame& f);
 bool RunKKStrikeState(ActorFrame& f);
 bool RunKKArmedState(ActorFrame& f);
 bool RunKKItemActionState(ActorFrame& f);
+bool RunKKFinisherSkillState(ActorFrame& f);
+bool RunKKRushSkillState(ActorFrame& f);
+bool RunKKAirSkillState(ActorFrame& f);
+bool RunKKGroundSkillState(ActorFrame& f);
+bool RunKKHoldSkillState(ActorFrame& f);
+bool RunKKFallenSkillState(ActorFrame& f);
 
 // The speed of a run along x, toward the facing side.
 double RunVelocity(const ActorFrame& f);
 // The depth speed of a run: up or down held speeds it up to a limit, neither stops it.
 void DashDepthSpeed(ActorFrame& f);
+// Right or left held turns the actor that way.
+void FaceByHeldDirection(ActorFrame& f);
+// Holding A after the strike starts the charge of the actor's charge ability.
+void GroundCharge(ActorFrame& f);
+// Adds 1 to the state frame; true when the state runs its frame 0 code.
+bool CountStateFrame(Actor& a);
+
+// The row of a table of state rules (each with a member `state`) for this state; null
+// when the table has none.
+template <class Rule, size_t N>
+const Rule* FindStateRule(const Rule (&rules)[N], int16_t state) {
+  for (const Rule& r : rules) {
+    if (r.state == state) return &r;
+  }
+  return nullptr;
+}

@@ -202,6 +202,8 @@ const AirChargeRule* FindAirCharge(int16_t state) {
   return nullptr;
 }
 
+}  // namespace
+
 void FaceByHeldDirection(ActorFrame& f) {
   if (f.Held(kButtonRight)) {
     f.me.facing = 1;
@@ -209,6 +211,8 @@ void FaceByHeldDirection(ActorFrame& f) {
     f.me.facing = -1;
   }
 }
+
+namespace {
 
 // A ready charge's finisher; until that has its code the actor just stands up.
 void EnterFinisher(ActorFrame& f, int16_t next) {

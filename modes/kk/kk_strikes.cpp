@@ -52,6 +52,8 @@ void SwingSound(ActorFrame& f) {
   if (f.me.stateFrame == 3) f.Sound(kSoundShot);
 }
 
+}  // namespace
+
 // Holding A after the strike starts the charge of the actor's charge ability.
 void GroundCharge(ActorFrame& f) {
   if (f.EnterFirst({{f.Ability(10), 321}, {f.Ability(9) || f.Ability(103), 341},
@@ -60,6 +62,8 @@ void GroundCharge(ActorFrame& f) {
     f.me.cpuPlan = 99;
   }
 }
+
+namespace {
 
 void GroundStrikeB(ActorFrame& f) {
   Actor& a = f.me;

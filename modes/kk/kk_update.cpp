@@ -16,7 +16,10 @@ void UpdateKKActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_
   f.stateHasCode = KKStateHasCode;
   if (f.me.actionState != ActionState::Out) RunMotionStep(f, kKKFrameRules);
   if (!RunKKMovementState(f) && !RunKKReactionState(f) && !RunKKStrikeState(f) &&
-      !RunKKItemActionState(f)) {
+      !RunKKItemActionState(f) && !RunKKFinisherSkillState(f) &&
+      !RunKKRushSkillState(f) &&
+      !RunKKAirSkillState(f) && !RunKKGroundSkillState(f) &&
+      !RunKKHoldSkillState(f) && !RunKKFallenSkillState(f)) {
     RunKKArmedState(f);
   }
   RunCommonTail(f, kKKFrameRules);

@@ -157,7 +157,7 @@ TEST(KKInput, StatesWithoutTheirCodeFallThroughToTheBareRow) {
 
   Actor skilled = MakeActor({"", 0, 5, "^", "", kTapUp, {31, 100}, 1, false, 0, 0, 0});
   ReadKKInput(skilled);
-  EXPECT_EQ(skilled.actionState, ActionState::Walk) << "an up chain with no coded skill walks";
+  EXPECT_EQ(skilled.actionState, 348) << "the item lift has its code: an up chain lifts";
 }
 
 TEST(KKInput, InvisibilityLastsOnlyWhileBIsHeld) {

@@ -249,23 +249,15 @@ TEST_F(KKReactionsTest, RisingIntoSkillsWhenTheyHaveCode) {
   EXPECT_EQ(me().actionState, 318);
 }
 
-TEST_F(KKReactionsTest, WithoutTheSkillsCodeTheRiseIsAPlainGetUp) {
+TEST_F(KKReactionsTest, TheRisingBlastIsTriedBeforeTheTeleport) {
   me().abilities[110] = 1;
   me().abilities[53] = 1;
   Lie(1800);
   Update({kButtonA, kButtonB, kButtonLeft});
-  EXPECT_EQ(me().actionState, ActionState::GetUp);
+  EXPECT_EQ(me().actionState, 443) << "both rises have their code; the blast comes first";
 }
 
-TEST_F(KKReactionsTest, ShockwaveFlightLandsIn481OnlyWhenItHasCode) {
-  me().actionState = 480;
-  me().stateFrame = 0;
-  me().vz = 0.5;
-  FramesUntilStateLeaves(480);
-  EXPECT_EQ(me().actionState, ActionState::Downed);
-
-  AllStatesCodedForTest coded;
-  match_->Place(0, 150, 90);
+TEST_F(KKReactionsTest, ShockwaveFlightLandsIn481) {
   me().actionState = 480;
   me().stateFrame = 0;
   me().vz = 0.5;

@@ -246,15 +246,14 @@ TEST_F(KKStrikesTest, FlyingKickFollowUpOnceItHasHit) {
 
 namespace {
 
-TEST_F(KKStrikesTest, FlyingKickWithoutTheFollowUpsCodePlaysAsAPlainKick) {
-  for (std::initializer_list<int> held :
-       {std::initializer_list<int>{kButtonRight}, std::initializer_list<int>{}}) {
-    match_->Place(0, 150, 90);
-    KickThatHit(held);
-    EXPECT_EQ(me().actionState, 208) << "no follow-up state to enter";
-    EXPECT_EQ(me().stateFrame, 2) << "the kick's frames run on as without ability 38";
-    EXPECT_EQ(me().mayHit[0], 1) << "the kick may still hit the others";
-  }
+TEST_F(KKStrikesTest, FlyingKickFollowUpIsReachedWithoutTestOverrides) {
+  match_->Place(0, 150, 90);
+  KickThatHit({kButtonRight});
+  EXPECT_EQ(me().actionState, 431) << "the air spring has its code: the gate lets it through";
+  match_->Place(0, 150, 90);
+  KickThatHit({});
+  EXPECT_EQ(me().actionState, 208) << "no direction held: the kick runs on";
+  EXPECT_EQ(me().mayHit[0], 1) << "the kick may still hit the others";
 }
 
 }  // namespace
@@ -357,13 +356,15 @@ TEST_F(KKStrikeChoiceTest, FirstMatchWinsInTheOrderOfTheTests) {
 // The live gate: a choice whose state has no code yet falls to the next test.
 TEST_F(KKStrikeChoiceTest, ChoicesWithoutCodeFallThrough) {
   Check({
-      {"A: 83 without code falls to the triple strike", 215, {83, 6}, false, 1, {}, 301},
-      {"B: every skill still uncoded stays a strike", 201, {84, 5, 13}, false, 1, {}, 201},
-      {"A: 94 still makes 383", 215, {76, 94}, false, 1, {}, 383},
+      // Coded skills are reached without any override.
+      {"A: 83 has its code, it wins over the triple strike", 215, {83, 6}, false, 1, {}, 397},
+      {"B: 84 has its code, first of the three", 201, {84, 5, 13}, false, 1, {}, 394},
+      {"A: 76 has its code, ahead of 94's 383", 215, {76, 94}, false, 1, {}, 362},
   });
   match_->Place(1, 156, 90);
   match_->actors[1].actionState = ActionState::Downed;
-  Check({{"A next to a downed opponent, 366 uncoded: lifts him", 215, {20}, false, 1, {}, 56}});
+  Check({{"A next to a downed opponent with 20: mounts him", 215, {20}, false, 1, {}, 366},
+         {"A next to a downed opponent without 20: lifts him", 215, {}, false, 1, {}, 56}});
 }
 
 }  // namespace

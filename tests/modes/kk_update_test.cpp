@@ -172,15 +172,10 @@ TEST_F(KKUpdateTest, MovementHandsOverToSkillsOnlyWhenTheyHaveCode) {
   me().abilities[116] = 1;
   me().actionState = ActionState::Walk;
   KKRingTest::Update({kButtonRight});
-  EXPECT_EQ(me().actionState, ActionState::Walk) << "no grab while the hold has no code";
-  {
-    AllStatesCodedForTest coded;
-    KKRingTest::Update({kButtonRight});
-    EXPECT_EQ(me().actionState, 447);
-    EXPECT_EQ(me().heldPlayer, 1);
-    EXPECT_EQ(other.actionState, 448);
-    EXPECT_EQ(other.facing, -1);
-  }
+  EXPECT_EQ(me().actionState, 447);
+  EXPECT_EQ(me().heldPlayer, 1);
+  EXPECT_EQ(other.actionState, 448);
+  EXPECT_EQ(other.facing, -1);
 
   // Taking off over a player lying in Downed with ability 18 stamps on him.
   match_->Place(0, 150, 90);
@@ -196,12 +191,6 @@ TEST_F(KKUpdateTest, MovementHandsOverToSkillsOnlyWhenTheyHaveCode) {
   EXPECT_EQ(me().actionState, 368);
   EXPECT_EQ(me().linkedPlayer, 1);
   EXPECT_EQ(me().raisedBox, 0) << "the take-off is skipped";
-
-  me().actionState = ActionState::Jump;
-  me().stateFrame = 0;
-  Update();
-  EXPECT_EQ(me().actionState, ActionState::Jump) << "no stamp while it has no code";
-  EXPECT_DOUBLE_EQ(me().vz, 3.8);
 
   match_->Place(0, 150, 90);
   other.actionState = ActionState::KnockedDown;

@@ -1,0 +1,419 @@
+// The skills that hurt players lying down, held or flying: the mount and its punches,
+// the jump stomp, punches on a held body, the sit-down, the ride and the shockwave
+// juggle with the heavy landing's bounce. Most deal their damage straight to the victim.
+#include <algorithm>
+#include <cmath>
+
+#include "core/action_state.h"
+#include "core/actor.h"
+#include "core/event_abstract.h"
+#include "core/geometry.h"
+#include "core/shot.h"
+#include "modes/kk/kk_frame.h"
+#include "modes/kk/kk_skill_steps.h"
+
+namespace {
+
+constexpr int16_t kFall = 21;
+constexpr int16_t kDownedHit = 68;
+
+bool IsPlayer(int16_t i) { return i >= 0 && i < kPlayerCount; }
+
+Actor* Linked(ActorFrame& f) {
+  const int16_t v = f.me.linkedPlayer;
+  return IsPlayer(v) && v != f.player ? &f.match.actors[v] : nullptr;
+}
+
+Actor* Held(ActorFrame& f) {
+  const int16_t h = f.me.heldPlayer;
+  return IsPlayer(h) && h != f.player ? &f.match.actors[h] : nullptr;
+}
+
+bool Lying(const Actor& v) { return v.actionState == ActionState::Downed || v.actionState == kDownedHit; }
+
+void Strike(Actor& victim, double damage) {
+  victim.SetPendingDamage(damage);
+  EnterAt(victim, kDownedHit);
+}
+
+void Stop(Actor& a) { a.vx = a.vy = a.vz = 0; }
+
+void SitOn(Actor& a, const Actor& victim) {
+  a.x = victim.x;
+  a.y = static_cast<int16_t>(victim.y + 1);  // drawn in front of him
+  a.z = 0;
+}
+
+void LowerDownCount(Actor& victim, int amount) {
+  victim.downCounter = static_cast<int16_t>(victim.downCounter - amount);
+}
+
+// The other players lying in Downed at a point inside the box, in index order.
+template <class Visit>
+void ForDownedIn(ActorFrame& f, const HitBox& box, Visit visit) {
+  for (int k = 0; k < 3; ++k) {
+    Actor& other = f.match.actors[f.others[k]];
+    if (other.actionState == ActionState::Downed && PointInBox(other.x, other.y, other.z, box)) {
+      if (!visit(k, other)) return;
+    }
+  }
+}
+
+void Score(ActorFrame& f, int32_t points) { f.match.score[f.player][0] += points; }
+
+// ---- mount --------------------------------------------------------------------------
+
+bool MountHolds(const Actor* victim) {
+  return victim != nullptr && victim->z == 0 && Lying(*victim);
+}
+
+void Mount(ActorFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  if (a.stateFrame == 1) {
+    const HitBox reach = MakeHitBox(a.x - 14, a.y - 6, a.z, a.x + 14, a.y + 6, a.z);
+    ForDownedIn(f, reach, [&](int k, Actor& victim) {
+      a.linkedPlayer = f.others[k];  // a later one replaces an earlier one
+      SitOn(a, victim);
+      Stop(a);
+      a.facing = static_cast<int16_t>(-victim.facing);
+      return true;
+    });
+    return;
+  }
+  Actor* victim = Linked(f);
+  if (!MountHolds(victim) || !f.Held(kButtonA)) {
+    a.linkedPlayer = kNoPlayer;
+    a.ResetToStanding();
+    return;
+  }
+  SitOn(a, *victim);
+  LowerDownCount(*victim, 2 * a.holdPower);
+  if (a.PressedDown()) EnterAt(a, 367);
+}
+
+void MountPunches(ActorFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  Actor* victim = Linked(f);
+  if (a.stateFrame >= 25 || !MountHolds(victim)) {
+    EnterAt(a, 366);
+    return;
+  }
+  SitOn(a, *victim);
+  if (a.stateFrame == 1 || a.stateFrame == 7 || a.stateFrame == 13) {
+    f.Sound(38);
+    Strike(*victim, (a.GetEffectiveAttackA() + 3 * a.holdPower) * 0.2);
+  }
+  LowerDownCount(*victim, 2 * a.holdPower);
+}
+
+// ---- jump stomp ---------------------------------------------------------------------
+
+void Stomp(ActorFrame& f, bool first) {
+  Actor& a = f.me;
+  if (first) {
+    Actor* victim = Linked(f);
+    if (victim != nullptr) {
+      a.x = victim->x;
+      a.y = static_cast<int16_t>(victim->y - 1);
+    }
+    a.vx = a.vy = 0;
+    a.vz = 3.1;
+    a.raisedBox = 1;
+    f.Sound(kSoundHeavyHit);
+    // He may have got up before the take-off: the bounce still happens.
+    if (victim != nullptr && Lying(*victim)) {
+      Strike(*victim, 2 * a.GetEffectiveJump() + 1);
+      LowerDownCount(*victim, 30 * a.holdPower);
+    }
+    a.linkedPlayer = kNoPlayer;
+    return;
+  }
+  a.vz = ApplyGravity(a.vz);
+  BounceOffWall(f);
+  if (!f.landed) return;
+  a.Land();
+  a.ResetToStanding();
+}
+
+// ---- punches on a held body ---------------------------------------------------------
+
+double DashScaled(const Actor& a, double d) {
+  return a.dashing != 0 ? ScaleDashPower(a.GetEffectiveSpeed(), d) : d;
+}
+
+void HeldPunches(ActorFrame& f) {
+  Actor& a = f.me;
+  const bool ground = a.actionState == 371;
+  if (ground) {
+    Friction(a);
+  } else {
+    BounceOffWall(f);
+    a.vz = ApplyGravity(a.vz);
+    if (f.landed) {
+      a.Land();
+      return;
+    }
+  }
+  Actor* held = Held(f);
+  if (a.stateFrame >= 25 || held == nullptr || !Lying(*held)) {
+    if (ground) {
+      a.ResetToStanding();
+    } else {
+      EnterAt(a, kFall);
+    }
+    return;
+  }
+  const int32_t frame = a.stateFrame;
+  if (frame == 1 || frame == 7 || frame == 13) {
+    f.Sound(kSoundHeavyHit);
+    const double base = ground ? a.GetEffectiveAttackB()
+                               : ScaleThrowPower(a.GetEffectiveJump(), a.GetEffectiveAttackB());
+    Strike(*held, DashScaled(a, base) * 0.25);
+  }
+  // He hangs in front, facing the puncher.
+  f.carryDx = static_cast<int16_t>(18 * a.facing);
+  f.carryDy = 1;
+  f.carryDz = 5;
+  f.carryFacing = static_cast<int16_t>(-a.facing);
+}
+
+void DrainingPunches(ActorFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  Actor* held = Held(f);
+  if (a.stateFrame >= 25 || held == nullptr) {
+    a.ResetToStanding();
+    return;
+  }
+  if (!Lying(*held)) return;
+  const int32_t frame = a.stateFrame;
+  if (frame == 4 || frame == 7 || frame == 13) {
+    f.Sound(51);
+    const double d = DashScaled(a, a.GetEffectiveAttackB() * 0.4);
+    Strike(*held, d);
+    a.SetHp(std::min(255, a.vitality + static_cast<int>(std::trunc(d * 0.5))));
+  }
+  f.carryDx = static_cast<int16_t>(6 * a.facing);
+  f.carryDy = -2;
+  f.carryDz = 14;
+}
+
+// ---- sit-down -----------------------------------------------------------------------
+
+void SitDown(ActorFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame != 1) {
+    a.ResetToStanding();  // nobody was there to sit on
+    return;
+  }
+  Friction(a);
+  const HitBox reach = MakeHitBox(a.x - 16, a.y - 7, a.z, a.x + 16, a.y + 7, a.z);
+  ForDownedIn(f, reach, [&](int k, Actor& victim) {
+    Strike(victim, (a.GetEffectiveAttackA() + a.GetEffectiveAttackB()) * 0.25);
+    for (int j = 0; j < 3; ++j) {
+      if (j != k) a.mayHit[j] = 1;
+    }
+    a.linkedPlayer = f.others[k];
+    SitOn(a, victim);
+    Stop(a);
+    f.Sound(kSoundHit);
+    EnterAt(a, 405);
+    return false;  // the first one only
+  });
+}
+
+void Seat(ActorFrame& f, int32_t before) {
+  Actor& a = f.me;
+  if (before < 39) {
+    if (a.stateFrame % 10 == 5) f.Sound(38);
+    return;
+  }
+  a.y = static_cast<int16_t>(a.y - 1);
+  a.linkedPlayer = kNoPlayer;
+  a.ResetToStanding();
+  a.invincibleTimer = 10;
+}
+
+// ---- ride ---------------------------------------------------------------------------
+
+bool BlownAway(const Actor& v) {
+  return v.actionState == ActionState::BlownAwayFront || v.actionState == ActionState::BlownAwayBack;
+}
+
+void RideLeap(ActorFrame& f, bool first) {
+  Actor& a = f.me;
+  if (first) f.Sound(37);
+  const int32_t frame = a.stateFrame;
+  if (frame <= 20) {
+    a.vx *= 0.88;
+    a.vy *= 0.88;
+  }
+  if (frame == 22) {
+    const int cx = a.x + 10 * a.facing;
+    const HitBox reach = MakeHitBox(cx - 30, a.y - 6, a.z + 40, cx + 30, a.y + 6, a.z + 72);
+    for (int16_t o : f.others) {
+      Actor& v = f.match.actors[o];
+      if (!BlownAway(v) || !PointInBox(v.x, v.y, v.z, reach)) continue;
+      a.x = v.x;
+      a.y = static_cast<int16_t>(v.y + 1);
+      a.z = static_cast<int16_t>(v.z - 12);
+      EnterAt(a, 477);
+      Stop(a);
+      f.Sound(kSoundHeavyHit);
+      v.SetPendingDamage(1.5 * a.GetEffectiveAttackB());
+      v.lastAttacker = f.player;
+      EnterAt(v, 478);
+      v.z = static_cast<int16_t>(v.z - 16);
+      v.vz = 0.2;
+      v.vx = 0;
+    }
+    return;
+  }
+  if (frame >= 36 && a.actionState == 476) a.ResetToStanding();
+}
+
+void Rider(ActorFrame& f, int32_t before) {
+  Actor& a = f.me;
+  if (before < 25) {
+    f.unsupported = false;  // he stays up on the body
+    return;
+  }
+  if (before == 25) {
+    a.facing = static_cast<int16_t>(-a.facing);
+    a.vz = 1.2;
+    return;
+  }
+  a.vz = ApplyGravity(a.vz);
+  if (f.landed) a.Land();
+}
+
+void Ridden(ActorFrame& f, int32_t before) {
+  Actor& a = f.me;
+  if (before < 7) f.unsupported = false;
+  if (a.stateFrame == 11) a.vz = -6;  // slammed down
+  if (!f.landed) return;
+  EnterAt(a, 479);
+  f.Sound(4);
+}
+
+// The slammed body bounces once and lies down.
+void RiddenBounce(ActorFrame& f, bool first) {
+  Actor& a = f.me;
+  if (first) {
+    a.raisedBox = 1;
+    a.vz = 2.5;
+    a.vx = a.vy = 0;
+    return;
+  }
+  a.vz = ApplyGravity(a.vz);
+  if (!f.landed) return;
+  EnterAt(a, ActionState::Downed);
+  Score(f, -5);
+  f.Sound(4);
+}
+
+// ---- shockwave juggle ---------------------------------------------------------------
+
+// 1 thrown or blown away, 2 and 3 already juggled once or twice; 0 not flying.
+int FlyingClass(int16_t state) {
+  switch (state) {
+    case 65: case 66: case 71: case 72: case 76: return 1;
+    case 458: return 2;
+    case 459: return 3;
+    default: return 0;
+  }
+}
+
+int Sign(double v) { return (v > 0) - (v < 0); }
+
+void Juggle(ActorFrame& f, Actor& v, int kind) {
+  const Actor& a = f.me;
+  f.Sound(kSoundHeavyHit);
+  v.SetPendingDamage(ScaleThrowPower(a.GetEffectiveJump(), a.GetEffectiveAttackB()) * 0.5);
+  v.lastAttacker = f.player;
+  const int s = Sign(v.vx);
+  switch (kind) {
+    case 1: EnterAt(v, 458); v.vz = 2.4; v.vx = 0.5 * s; break;
+    case 2: EnterAt(v, 459); v.vz = 2.4; v.vx = -1.0 * s; break;
+    default: EnterAt(v, 460); v.vz = 0.5; v.vx = -3.0 * s; break;
+  }
+  StillEffect(f, 33, 45, 0, 0, v.x, v.y, v.z).SetVelocityZ(0.5);
+}
+
+void Shockwave(ActorFrame& f, bool first) {
+  Actor& a = f.me;
+  if (first) {
+    a.raisedBox = 1;
+    a.vz = 2.5;
+    a.vx = a.facing;
+    f.Sound(3);
+    Arm(a);
+  }
+  if (a.stateFrame == 8) {
+    // Teammates fly too: the wave takes everybody in the air.
+    const HitBox wave = MakeHitBox(a.x - 128, a.y - 16, a.z - 128, a.x + 128, a.y + 16, a.z + 128);
+    for (int16_t o : f.others) {
+      Actor& v = f.match.actors[o];
+      const int kind = FlyingClass(v.actionState);
+      if (kind != 0 && PointInBox(v.x, v.y, v.z, wave)) Juggle(f, v, kind);
+    }
+  }
+  a.vz = ApplyGravity(a.vz);
+  if (f.wallContact) a.vx = 0;
+  if (!f.landed) return;
+  a.Land();
+  a.actionState = ActionState::HardLand;
+}
+
+void HeavyLandingBounce(ActorFrame& f, bool first) {
+  Actor& a = f.me;
+  if (first) {
+    a.z = static_cast<int16_t>(a.z + 1);
+    a.vz = 2.8;
+    a.vx *= 0.3;
+    a.vy = 0;
+    return;
+  }
+  a.vz = ApplyGravity(a.vz);
+  BounceOffWall(f);
+  if (!f.landed) return;
+  f.Sound(4);
+  Stop(a);
+  EnterAt(a, ActionState::Downed);
+  Score(f, -5);
+}
+
+}  // namespace
+
+bool RunKKFallenSkillState(ActorFrame& f) {
+  Actor& a = f.me;
+  switch (a.actionState) {
+    case 366: case 367: case 368: case 371: case 372: case 404: case 405: case 432: case 454:
+    case 476: case 477: case 478: case 479: case 481:
+      break;
+    default:
+      return false;
+  }
+  const int32_t before = a.stateFrame;
+  const bool first = before == 0;
+  a.stateFrame += 1;
+  switch (a.actionState) {
+    case 366: Mount(f); break;
+    case 367: MountPunches(f); break;
+    case 368: Stomp(f, first); break;
+    case 371: case 372: HeldPunches(f); break;
+    case 432: DrainingPunches(f); break;
+    case 404: SitDown(f); break;
+    case 405: Seat(f, before); break;
+    case 476: RideLeap(f, first); break;
+    case 477: Rider(f, before); break;
+    case 478: Ridden(f, before); break;
+    case 479: RiddenBounce(f, first); break;
+    case 454: Shockwave(f, first); break;
+    case 481: HeavyLandingBounce(f, first); break;
+    default: break;
+  }
+  return true;
+}

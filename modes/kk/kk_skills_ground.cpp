@@ -1,0 +1,206 @@
+// The skills fought on the ground: multi-hit strings, the blows that show their hit, the
+// charge-level stance, the spinning parry, the landing uppercut and the rising counter.
+#include "core/action_state.h"
+#include "core/actor.h"
+#include "core/event_abstract.h"
+#include "core/geometry.h"
+#include "core/shot.h"
+#include "modes/kk/kk_frame.h"
+#include "modes/kk/kk_skill_steps.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int16_t kMaxChargeLevel = 5;
+
+// ---- ground strings ----------------------------------------------------------------
+
+struct GroundString {
+  int16_t state;
+  int16_t first, step, last;  // arming frames first, first + step, ... up to last
+  int32_t end;                // standing up at this frame
+};
+
+constexpr GroundString kGroundStrings[] = {
+    {312, 1, 6, 13, 25}, {337, 1, 6, 13, 25}, {324, 1, 6, 13, 19}, {328, 1, 6, 13, 19},
+    {390, 1, 6, 13, 19}, {392, 1, 8, 17, 24}, {451, 1, 5, 16, 21},
+};
+
+void RunGroundString(ActorFrame& f, const GroundString& s) {
+  Actor& a = f.me;
+  const int32_t sf = a.stateFrame;
+  Friction(a);
+  if (FirstRun(a)) a.vy = 0;
+  if (OnBeat(sf, s.first, s.step, s.last)) {
+    Arm(a);
+    f.Sound(kSoundShot);
+  }
+  if (sf >= s.end) a.ResetToStanding();
+}
+
+void SlowingBlow(ActorFrame& f) {
+  Actor& a = f.me;
+  a.vx = a.vx * 0.92;
+  a.vy = a.vy * 0.9;
+  if (FirstRun(a)) {
+    f.Sound(kSoundShot);
+    Arm(a);
+  }
+  if (a.stateFrame >= 24) a.ResetToStanding();
+}
+
+// Keeps whatever speed it started with: from a dash it slides on, hitting as it goes.
+void SlidingString(ActorFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame % 6 == 1) Arm(a);
+  if (FirstRun(a)) f.Sound(36);
+  if (a.stateFrame >= 35) a.ResetToStanding();
+}
+
+// ---- impact blows ------------------------------------------------------------------
+
+// Stands up at frame 30, sliding to a stop until then.
+void ImpactShown(ActorFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame < 30) {
+    Friction(a);
+  } else {
+    a.ResetToStanding();
+  }
+}
+
+// The first frame that finds the hit landed shows it once and goes on as `shown`.
+void ImpactBlow(ActorFrame& f, int16_t shown) {
+  Actor& a = f.me;
+  if (FirstRun(a)) {
+    f.Sound(kSoundShot);
+    a.vy = 0;
+    Arm(a);
+  }
+  if (HitLanded(a)) {
+    StillEffect(f, 4, 20, 20, 8, a.x + 15 * a.facing, a.y, a.z + 22).blockable = 0;
+    a.actionState = shown;
+  }
+  ImpactShown(f);
+}
+
+// ---- charge-level stance -----------------------------------------------------------
+
+void ChargeStance(ActorFrame& f) {
+  Actor& a = f.me;
+  const int32_t sf = a.stateFrame;
+  const bool charging = a.actionState == 363;
+  Friction(a);
+  if (f.Held(kButtonRight)) {
+    a.facing = 1;
+  } else if (f.Held(kButtonLeft)) {
+    a.facing = -1;
+  }
+  if (FirstRun(a)) {
+    Arm(a);
+    a.vy = 0;
+  }
+  if (sf == 5) {
+    f.Sound(kSoundShot);
+    if (charging && a.chargeLevel < kMaxChargeLevel) a.chargeLevel += 1;
+  }
+  // The raised power is spent on the hit it lands.
+  if (((sf >= 2 && sf <= 4) || (sf >= 6 && sf <= 14)) && HitLanded(a)) a.chargeLevel = 0;
+  if (sf < 15) return;
+  if (!f.Held(kButtonA)) {
+    a.ResetToStanding();
+    return;
+  }
+  a.dashing = 0;
+  if (!charging && f.Held(kButtonUp)) {
+    EnterAt(a, 363);
+  } else if (charging && f.Held(kButtonDown)) {
+    EnterAt(a, 362);
+  }
+}
+
+// ---- parry, uppercut, rising counter -----------------------------------------------
+
+void SpinningParry(ActorFrame& f) {
+  Actor& a = f.me;
+  if (FirstRun(a)) a.vx = a.vy = a.vz = 0;
+  if (a.stateFrame % 15 == 1) {
+    Arm(a);
+    f.Sound(41);
+  }
+  if (a.stateFrame >= 37) {
+    a.ResetToStanding();
+    a.invincibleTimer = 3;
+  }
+}
+
+void LandingUppercut(ActorFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  if (FirstRun(a)) {
+    a.raisedBox = 0;
+    f.Sound(kSoundStatus);
+    Arm(a);
+  }
+  if (a.stateFrame >= 30) a.ResetToStanding();
+}
+
+void RisingCounter(ActorFrame& f) {
+  Actor& a = f.me;
+  if (FirstRun(a)) {
+    f.Sound(42);
+    return;
+  }
+  if (a.stateFrame <= 34) {
+    Friction(a);
+  } else {
+    EnterAt(a, 419);
+  }
+}
+
+void CounterBlow(ActorFrame& f) {
+  Actor& a = f.me;
+  if (FirstRun(a)) Arm(a);
+  if (a.stateFrame == 1 || a.stateFrame == 8) {
+    f.match.flashFrames = 5;
+    f.match.flashColor = MakeColor(255, 255, 255);
+  }
+  if (a.stateFrame < 25) {
+    Friction(a);
+  } else {
+    a.ResetToStanding();
+  }
+}
+
+}  // namespace
+
+bool RunKKGroundSkillState(ActorFrame& f) {
+  Actor& a = f.me;
+  const int16_t s = a.actionState;
+  if (const GroundString* string = FindRow(kGroundStrings, s)) {
+    a.stateFrame += 1;
+    RunGroundString(f, *string);
+    return true;
+  }
+  switch (s) {
+    case 335: case 357: case 362: case 363: case 364: case 394: case 395: case 397:
+    case 398: case 409: case 418: case 419:
+      break;
+    default:
+      return false;
+  }
+  a.stateFrame += 1;
+  switch (s) {
+    case 335: LandingUppercut(f); break;
+    case 357: SlidingString(f); break;
+    case 362: case 363: ChargeStance(f); break;
+    case 364: SlowingBlow(f); break;
+    case 394: ImpactBlow(f, 395); break;
+    case 397: ImpactBlow(f, 398); break;
+    case 395: case 398: ImpactShown(f); break;
+    case 409: SpinningParry(f); break;
+    case 418: RisingCounter(f); break;
+    default: CounterBlow(f); break;  // 419
+  }
+  return true;
+}
