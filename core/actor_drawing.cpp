@@ -1,6 +1,8 @@
 #include "core/actor_drawing.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -17,7 +19,7 @@
 #include "platform/platform.h"
 
 std::vector<std::span<const ActorDrawRow>> DrawRuleTables() {
-  return {BasicStateDrawRows(), ArmedStateDrawRows()};
+  return {BasicStateDrawRows(), ArmedStateDrawRows(), SkillStateDrawRows()};
 }
 
 namespace {
@@ -30,14 +32,63 @@ constexpr uint32_t kAllKinds = 0xFFFFFFFFu;
 // Whose facing an item or cell picture takes.
 enum class PicFacing : uint8_t { kDefault, kFacing, kReversed, kPlain, kMirrored };
 
-// a + b * f, f being the facing.
-struct Lin {
-  int a = 0;
-  int b = 0;
-  int At(int f) const { return a + b * f; }
+// What a value is worked out from while drawing.
+struct Scene {
+  int facing = 1;
+  int32_t stateFrame = 0;
+  const double* names = nullptr;
 };
 
-enum class StepKind : uint8_t { kPose, kItem, kItemTop, kItemPivoted, kCell, kCellPivoted, kFrame };
+enum class Op : uint8_t { kNumber, kFacing, kStateFrame, kName, kRandom, kAdd, kSub, kMul, kDiv, kNeg, kTrunc };
+
+struct Term {
+  Op op = Op::kNumber;
+  double number = 0;  // kNumber; the bound of kRandom
+  uint8_t name = 0;   // kName
+};
+
+constexpr int kMaxDepth = 16;  // of a value's working stack
+constexpr int kMaxNames = 8;   // per row
+
+// A place coordinate or a value, kept in postfix order.
+struct Expr {
+  std::vector<Term> terms;
+
+  double Value(const Scene& scene) const {
+    std::array<double, kMaxDepth> stack{};
+    int top = 0;
+    for (const Term& t : terms) {
+      switch (t.op) {
+        case Op::kNumber: stack[top++] = t.number; break;
+        case Op::kFacing: stack[top++] = scene.facing; break;
+        case Op::kStateFrame: stack[top++] = scene.stateFrame; break;
+        case Op::kName: stack[top++] = scene.names[t.name]; break;
+        case Op::kRandom: stack[top++] = RandomUpTo(static_cast<int>(t.number)); break;
+        case Op::kNeg: stack[top - 1] = -stack[top - 1]; break;
+        case Op::kTrunc: stack[top - 1] = std::trunc(stack[top - 1]); break;
+        default: {
+          const double b = stack[--top];
+          double& a = stack[top - 1];
+          if (t.op == Op::kAdd) a += b;
+          else if (t.op == Op::kSub) a -= b;
+          else if (t.op == Op::kMul) a *= b;
+          else a = b == 0 ? 0 : a / b;
+        }
+      }
+    }
+    return top > 0 ? stack[0] : 0;
+  }
+  // Whole pixels, toward zero; nothing a row can compute leaves the screen's range.
+  int At(const Scene& scene) const {
+    const double v = Value(scene);
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
+  }
+};
+
+enum class StepKind : uint8_t {
+  kPose, kItem, kItemTop, kItemPivoted, kCell, kCellPivoted, kFrame, kCircle, kSetName
+};
 
 struct Angle {
   double right = 0;
@@ -46,10 +97,10 @@ struct Angle {
 
 struct Step {
   StepKind kind = StepKind::kPose;
-  int16_t id = 0;       // pose code, item picture, cell or body frame
+  int16_t id = 0;       // pose code, item picture, cell, body frame, radius or name
   int16_t variant = 0;  // pose variant
   int16_t rows = 0;     // kItemTop
-  Lin px, py;
+  Expr px, py;          // the place; px is the value of kSetName
   int16_t u = 0, v = 0;  // pivot point
   Angle angle;
   PicFacing facing = PicFacing::kDefault;
@@ -69,10 +120,17 @@ struct Key {
 
 enum class RangeKind : uint8_t { kAll, kBetween, kBelow, kOtherwise };
 
+// What narrows a range: "and chargeLevel at least N", "and rosterIndex N".
+struct Guard {
+  bool roster = false;  // else the charge level
+  int32_t value = 0;
+};
+
 struct Span {
   Key key;
   RangeKind range = RangeKind::kAll;
   int32_t lo = 0, hi = 0;
+  std::vector<Guard> guards;
   std::vector<Step> steps;
 };
 
@@ -87,6 +145,7 @@ struct Rule {
   bool grounded = false;      // ... only with raisedBox 0
   bool falling = false;       // ... only while vz is below 0
   bool listsKindOne = false;  // the row of the ordinary short kinds
+  int16_t alias = -1;         // "as state N": the rows of N stand in its place
   std::vector<Layer> layers;
 };
 
@@ -147,6 +206,35 @@ class Reader {
     if (PeekWord() != word) return false;
     pos_ += word.size();
     return true;
+  }
+  // A name of the values: letters, then letters or digits ("r1").
+  std::string_view PeekName() {
+    SkipSpace();
+    size_t end = pos_;
+    while (end < text_.size() && std::isalpha(static_cast<unsigned char>(text_[end]))) ++end;
+    if (end == pos_) return {};
+    while (end < text_.size() && std::isalnum(static_cast<unsigned char>(text_[end]))) ++end;
+    return text_.substr(pos_, end - pos_);
+  }
+  void Skip(size_t n) { pos_ = std::min(pos_ + n, text_.size()); }
+  // A letter right against what was read, as the "f" of "12f".
+  bool LetterTouches() const {
+    return pos_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[pos_])) != 0;
+  }
+  // "12" or "1.5".
+  double Decimal() {
+    SkipSpace();
+    const size_t start = pos_;
+    double value = Number();
+    if (pos_ + 1 < text_.size() && text_[pos_] == '.' &&
+        std::isdigit(static_cast<unsigned char>(text_[pos_ + 1]))) {
+      ++pos_;
+      while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+      const char* first = text_.data() + start;
+      const char* last = text_.data() + pos_;
+      if (std::from_chars(first, last, value).ptr != last) Fail("expected a number");
+    }
+    return value;
   }
   void ExpectWord(std::string_view word) {
     if (!AcceptWord(word)) Fail("expected '" + std::string(word) + "'");
@@ -276,41 +364,145 @@ void ReadCondition(std::string_view text, Rule& rule) {
   rule.listsKindOne = !Qualified(rule) && (rule.nobodyKinds & 2u) != 0;
 }
 
-// a + b f with the sign of every term written out.
-Lin ReadLin(Reader& r) {
-  Lin lin;
-  bool first = true;
-  for (;;) {
-    int sign = 1;
-    if (r.Accept('-')) {
-      sign = -1;
-    } else if (!r.Accept('+') && !first) {
-      break;
-    }
-    first = false;
-    int n = 1;
-    bool hasNumber = false;
-    if (r.PeekNumber()) {
-      n = r.Number();
-      hasNumber = true;
-    }
-    if (r.AcceptWord("f")) {
-      lin.b += sign * n;
-    } else if (hasNumber) {
-      lin.a += sign * n;
-    } else {
-      r.Fail("expected a term");
+// The names a row has set so far, in the order first set.
+using Names = std::vector<std::string>;
+
+// A value: "-16+12f", "-4+d*f", "trunc((40 - sf) / 4)", "random(40)".
+class ValueReader {
+ public:
+  ValueReader(Reader& r, const Names& names, bool randomAllowed)
+      : r_(r), names_(names), randomAllowed_(randomAllowed) {}
+
+  Expr Read() {
+    Sum();
+    return std::move(expr_);
+  }
+
+ private:
+  void Emit(Op op, double number = 0, uint8_t name = 0) {
+    expr_.terms.push_back(Term{op, number, name});
+    if (op == Op::kNumber || op == Op::kFacing || op == Op::kStateFrame || op == Op::kName ||
+        op == Op::kRandom) {
+      if (++depth_ > kMaxDepth) r_.Fail("too deep a value");
+    } else if (op != Op::kNeg && op != Op::kTrunc) {
+      --depth_;
     }
   }
-  return lin;
+  void Sum() {
+    const bool negative = r_.Accept('-');
+    if (!negative) r_.Accept('+');
+    Product();
+    if (negative) Emit(Op::kNeg);
+    for (;;) {
+      if (r_.Accept('+')) {
+        Product();
+        Emit(Op::kAdd);
+      } else if (r_.Accept('-')) {
+        Product();
+        Emit(Op::kSub);
+      } else {
+        return;
+      }
+    }
+  }
+  void Product() {
+    Factor();
+    for (;;) {
+      if (r_.Accept('*')) {
+        Factor();
+        Emit(Op::kMul);
+      } else if (r_.Accept('/')) {
+        Factor();
+        Emit(Op::kDiv);
+      } else {
+        return;
+      }
+    }
+  }
+  void Factor() {
+    if (r_.PeekNumber()) {
+      Emit(Op::kNumber, r_.Decimal());
+      if (r_.LetterTouches()) {
+        Name();
+        Emit(Op::kMul);
+      }
+    } else if (r_.Accept('(')) {
+      Sum();
+      r_.Expect(')');
+    } else {
+      Name();
+    }
+  }
+  void Name() {
+    const std::string_view name = r_.PeekName();
+    if (name.empty()) r_.Fail("expected a term");
+    if (name == "trunc") {
+      r_.Skip(name.size());
+      r_.Expect('(');
+      Sum();
+      r_.Expect(')');
+      Emit(Op::kTrunc);
+    } else if (name == "random") {
+      // Drawn into a name, so that the order of the draws is the order written.
+      if (!randomAllowed_) r_.Fail("random numbers are drawn into a name first");
+      r_.Skip(name.size());
+      r_.Expect('(');
+      const int n = r_.Number();
+      r_.Expect(')');
+      Emit(Op::kRandom, n);
+    } else if (name == "f") {
+      r_.Skip(name.size());
+      Emit(Op::kFacing);
+    } else if (name == "sf") {
+      r_.Skip(name.size());
+      Emit(Op::kStateFrame);
+    } else {
+      const auto it = std::find(names_.begin(), names_.end(), name);
+      if (it == names_.end()) r_.Fail("unknown name");
+      r_.Skip(name.size());
+      Emit(Op::kName, 0, static_cast<uint8_t>(it - names_.begin()));
+    }
+  }
+
+  Reader& r_;
+  const Names& names_;
+  bool randomAllowed_;
+  Expr expr_;
+  int depth_ = 0;
+};
+
+void ReadPlace(Reader& r, Step& step, const Names& names) {
+  r.Expect('(');
+  step.px = ValueReader(r, names, false).Read();
+  r.Expect(',');
+  step.py = ValueReader(r, names, false).Read();
+  r.Expect(')');
 }
 
-void ReadPlace(Reader& r, Step& step) {
-  r.Expect('(');
-  step.px = ReadLin(r);
-  r.Expect(',');
-  step.py = ReadLin(r);
-  r.Expect(')');
+// "name = value".
+Step ReadSetName(Reader& r, Names& names) {
+  const std::string name(r.PeekName());
+  size_t letters = 0;
+  while (letters < name.size() && std::isalpha(static_cast<unsigned char>(name[letters]))) ++letters;
+  const std::string_view head = std::string_view(name).substr(0, letters);
+  for (std::string_view word : {"f", "sf", "trunc", "random", "p", "g", "cell", "frame", "circle",
+                                "nothing", "then", "otherwise", "from", "to", "cycle", "by", "zmod",
+                                "and", "as"}) {
+    if (name == word || head == word) r.Fail("a name that is a word of the notation");
+  }
+  r.Skip(name.size());
+  r.Expect('=');
+  Step step;
+  step.kind = StepKind::kSetName;
+  step.px = ValueReader(r, names, true).Read();
+  auto it = std::find(names.begin(), names.end(), name);
+  if (it == names.end()) {
+    if (names.size() >= kMaxNames) r.Fail("too many names");
+    names.push_back(name);
+    it = names.end() - 1;
+  }
+  step.id = static_cast<int16_t>(it - names.begin());
+  return step;
 }
 
 // A multiple of pi/2: 0, pi/2, pi, 3pi/2, 5pi/2 ...
@@ -365,19 +557,25 @@ void ReadModifiers(Reader& r, Step& step) {
   }
 }
 
-void ReadPivot(Reader& r, Step& step) {
+void ReadPivot(Reader& r, Step& step, const Names& names) {
   r.Expect('(');
   step.u = static_cast<int16_t>(r.Number());
   r.Expect(',');
   step.v = static_cast<int16_t>(r.Number());
   r.Expect(')');
   r.ExpectWord("at");
-  ReadPlace(r, step);
+  ReadPlace(r, step, names);
   r.ExpectWord("by");
   step.angle = ReadAngle(r);
 }
 
-Step ReadStep(Reader& r) {
+Step ReadStep(Reader& r, Names& names) {
+  {
+    Reader look(r.Rest());
+    const std::string_view name = look.PeekName();
+    look.Skip(name.size());
+    if (!name.empty() && look.Accept('=')) return ReadSetName(r, names);
+  }
   Step step;
   if (r.AcceptWord("p")) {
     step.kind = StepKind::kPose;
@@ -391,7 +589,7 @@ Step ReadStep(Reader& r) {
     step.id = static_cast<int16_t>(picture);
     if (r.AcceptWord("pivoted")) {
       step.kind = StepKind::kItemPivoted;
-      ReadPivot(r, step);
+      ReadPivot(r, step, names);
     } else {
       step.kind = StepKind::kItem;
       if (r.AcceptWord("top")) {
@@ -400,7 +598,7 @@ Step ReadStep(Reader& r) {
         r.ExpectWord("x");
         step.rows = static_cast<int16_t>(r.Number());
       }
-      ReadPlace(r, step);
+      ReadPlace(r, step, names);
     }
     ReadModifiers(r, step);
     return step;
@@ -409,10 +607,10 @@ Step ReadStep(Reader& r) {
     step.id = static_cast<int16_t>(r.Number());
     if (r.AcceptWord("pivoted")) {
       step.kind = StepKind::kCellPivoted;
-      ReadPivot(r, step);
+      ReadPivot(r, step, names);
     } else {
       step.kind = StepKind::kCell;
-      ReadPlace(r, step);
+      ReadPlace(r, step, names);
     }
     ReadModifiers(r, step);
     return step;
@@ -420,7 +618,14 @@ Step ReadStep(Reader& r) {
   if (r.AcceptWord("frame")) {
     step.kind = StepKind::kFrame;
     step.id = static_cast<int16_t>(r.Number());
-    ReadPlace(r, step);
+    ReadPlace(r, step, names);
+    ReadModifiers(r, step);
+    return step;
+  }
+  if (r.AcceptWord("circle")) {
+    step.kind = StepKind::kCircle;
+    step.id = static_cast<int16_t>(r.Number());
+    ReadPlace(r, step, names);
     ReadModifiers(r, step);
     return step;
   }
@@ -428,31 +633,48 @@ Step ReadStep(Reader& r) {
 }
 
 // Key words in front of a span; true when one was read.
+// "by sf mod P" after its first word.
+int ReadSfMod(Reader& r) {
+  r.ExpectWord("sf");
+  r.ExpectWord("mod");
+  return r.Number();
+}
+
 bool ReadKey(Reader& r, Key& key) {
-  const std::string_view rest = r.Rest();
+  const std::string_view word = r.PeekWord();
   if (r.AcceptWord("cycle")) {
     key = Key{};
     key.period = r.Number();
+  } else if (r.AcceptWord("by")) {
+    key = Key{};
+    key.period = ReadSfMod(r);
   } else if (r.AcceptWord("zmod")) {
     key = Key{};
     key.source = KeySource::kHeight;
     key.period = r.Number();
-  } else if (rest.starts_with("from") || rest.starts_with("to")) {
+  } else if (word == "from" || word == "to") {
     // "from n, cycle P" and "to n, cycle P" are keys; "from n:" is a range.
-    Reader look(rest);
-    const bool from = look.AcceptWord("from");
-    if (!from) look.ExpectWord("to");
+    Reader look(r.Rest());
+    look.AcceptWord(word);
     look.Number();
     if (!look.Accept(',')) return false;
-    r.AcceptWord(from ? "from" : "to");
+    const bool from = word == "from";
+    r.AcceptWord(word);
     const int n = r.Number();
     r.Expect(',');
-    r.ExpectWord("cycle");
     key = Key{};
-    key.period = r.Number();
+    // "cycle" counts from sf n; "by sf mod" keeps counting from 0.
+    bool counted = true;
+    if (r.AcceptWord("by")) {
+      key.period = ReadSfMod(r);
+      counted = false;
+    } else {
+      r.ExpectWord("cycle");
+      key.period = r.Number();
+    }
     if (from) {
       key.gateMin = n;
-      key.offset = n;
+      key.offset = counted ? n : 0;
     } else {
       key.gateMax = n;
     }
@@ -481,12 +703,25 @@ void ReadRange(Reader& r, Span& span) {
   } else {
     return;  // no range: the span always draws
   }
+  while (span.range != RangeKind::kOtherwise && r.AcceptWord("and")) {
+    Guard guard;
+    if (r.AcceptWord("chargeLevel")) {
+      r.ExpectWord("at");
+      r.ExpectWord("least");
+    } else {
+      r.ExpectWord("rosterIndex");
+      guard.roster = true;
+    }
+    guard.value = r.SignedNumber();
+    span.guards.push_back(guard);
+  }
   r.Expect(':');
 }
 
 std::vector<Layer> ReadDrawing(std::string_view text) {
   Reader r(text);
   std::vector<Layer> layers(1);
+  Names names;
   Key key;
   for (;;) {
     Span span;
@@ -496,7 +731,7 @@ std::vector<Layer> ReadDrawing(std::string_view text) {
     ReadRange(r, span);
     if (!r.AcceptWord("nothing")) {
       for (;;) {
-        span.steps.push_back(ReadStep(r));
+        span.steps.push_back(ReadStep(r, names));
         if (!r.Accept(',')) break;
       }
     }
@@ -537,7 +772,23 @@ Rule ReadRow(const ActorDrawRow& row, std::vector<int>& states) {
   Rule rule;
   states = ReadStates(row.states);
   ReadCondition(row.condition, rule);
-  rule.layers = ReadDrawing(row.drawing);
+  Reader r(row.drawing);
+  if (r.AcceptWord("as")) {
+    r.ExpectWord("state");
+    const int target = r.Number();
+    if (target >= kRuleStates) r.Fail("state beyond 1003");
+    if (!r.AtEnd()) r.Fail("unexpected text");
+    if (rule.nobodyKinds != kAllKinds || rule.holdingKinds != kAllKinds || rule.itemAlways ||
+        Qualified(rule)) {
+      throw ParseError{"a state drawn as another takes all of its rows: the condition is \"always\""};
+    }
+    if (std::find(states.begin(), states.end(), target) != states.end()) {
+      throw ParseError{"a state drawn as itself"};
+    }
+    rule.alias = static_cast<int16_t>(target);
+  } else {
+    rule.layers = ReadDrawing(row.drawing);
+  }
   return rule;
 }
 
@@ -552,24 +803,71 @@ struct RuleBook {
   std::vector<std::string> errors;
 };
 
-const RuleBook& Book() {
-  static const RuleBook book = [] {
-    RuleBook b;
-    for (std::span<const ActorDrawRow> table : DrawRuleTables()) {
-      for (const ActorDrawRow& row : table) {
-        try {
-          std::vector<int> states;
-          Rule rule = ReadRow(row, states);
-          const auto index = static_cast<uint16_t>(b.rules.size());
-          b.rules.push_back(std::move(rule));
-          for (int s : states) b.byState[s].push_back(index);
-        } catch (const ParseError& e) {
-          b.errors.push_back(RowName(row) + ": " + e.what);
-        }
+using StateRows = std::array<std::vector<uint16_t>, kRuleStates>;
+
+constexpr int kAliasDepth = 8;
+
+// The rows of state s with every "as state N" replaced by the rows of N; false when the
+// chain of such rows goes round.
+bool ExpandAliases(const std::vector<Rule>& rules, const StateRows& own, int s, int depth,
+                   std::vector<uint16_t>& out) {
+  if (depth > kAliasDepth) return false;
+  for (uint16_t i : own[s]) {
+    if (rules[i].alias < 0) {
+      out.push_back(i);
+    } else if (!ExpandAliases(rules, own, rules[i].alias, depth + 1, out)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void ResolveAliases(RuleBook& b) {
+  const StateRows own = b.byState;
+  for (int s = 0; s < kRuleStates; ++s) {
+    std::vector<uint16_t> resolved;
+    bool aliased = false;
+    for (uint16_t i : own[s]) {
+      const int target = b.rules[i].alias;
+      if (target < 0) {
+        resolved.push_back(i);
+        continue;
+      }
+      aliased = true;
+      std::vector<uint16_t> taken;
+      const std::string name = "state " + std::to_string(s) + " drawn as state " + std::to_string(target);
+      if (!ExpandAliases(b.rules, own, target, 1, taken)) {
+        b.errors.push_back(name + ": the states are drawn as each other");
+      } else if (taken.empty()) {
+        b.errors.push_back(name + ": that state has no row");
+      }
+      resolved.insert(resolved.end(), taken.begin(), taken.end());
+    }
+    if (aliased) b.byState[s] = std::move(resolved);
+  }
+}
+
+RuleBook BuildBook(const std::vector<std::span<const ActorDrawRow>>& tables) {
+  RuleBook b;
+  for (std::span<const ActorDrawRow> table : tables) {
+    for (const ActorDrawRow& row : table) {
+      try {
+        std::vector<int> states;
+        Rule rule = ReadRow(row, states);
+        const auto index = static_cast<uint16_t>(b.rules.size());
+        b.rules.push_back(std::move(rule));
+        for (int s : states) b.byState[s].push_back(index);
+      } catch (const ParseError& e) {
+        b.errors.push_back(RowName(row) + ": " + e.what);
       }
     }
-    return b;
-  }();
+  }
+  ResolveAliases(b);
+  return b;
+}
+
+const RuleBook& Book() {
+  static const RuleBook book = BuildBook(DrawRuleTables());
   return book;
 }
 
@@ -621,16 +919,26 @@ int32_t KeyValue(const Key& key, const Actor& actor) {
   return (raw - key.offset) % key.period;  // truncating, as the height's is
 }
 
+bool GuardHolds(const Guard& guard, const Actor& actor) {
+  return guard.roster ? actor.rosterIndex == guard.value : actor.chargeLevel >= guard.value;
+}
+
 bool SpanMatches(const Span& span, const Actor& actor) {
   if (span.range == RangeKind::kOtherwise) return true;
   const int32_t sf = actor.stateFrame;
   if (sf < span.key.gateMin || sf > span.key.gateMax) return false;
   const int32_t value = KeyValue(span.key, actor);
+  bool inRange = true;
   switch (span.range) {
-    case RangeKind::kBetween: return value >= span.lo && value <= span.hi;
-    case RangeKind::kBelow: return value < span.hi;
-    default: return true;
+    case RangeKind::kBetween: inRange = value >= span.lo && value <= span.hi; break;
+    case RangeKind::kBelow: inRange = value < span.hi; break;
+    default: break;
   }
+  if (!inRange) return false;
+  for (const Guard& guard : span.guards) {
+    if (!GuardHolds(guard, actor)) return false;
+  }
+  return true;
 }
 
 struct Painter {
@@ -640,10 +948,12 @@ struct Painter {
   uint32_t frame;
   int16_t scroll;
   bool itemPictures;
+  std::array<double, kMaxNames> names{};
 
-  int X(const Step& s) const { return actor.x - scroll + s.px.At(actor.facing); }
+  Scene Here() const { return Scene{actor.facing, actor.stateFrame, names.data()}; }
+  int X(const Step& s) const { return actor.x - scroll + s.px.At(Here()); }
   int Y(const Step& s) const {
-    return (s.ground ? actor.y : actor.y - actor.z) + s.py.At(actor.facing);
+    return (s.ground ? actor.y : actor.y - actor.z) + s.py.At(Here());
   }
   int ItemFacing(const Step& s) const {
     const int f = actor.facing;
@@ -672,7 +982,7 @@ struct Painter {
     DrawGraphicPivoted(X(s), Y(s), s.u, s.v, 1.0, AngleOf(s), handle, 1, facing != 1 ? 1 : 0);
   }
 
-  void Run(const Step& s) const {
+  void Run(const Step& s) {
     switch (s.kind) {
       case StepKind::kPose:
         actor.DrawBodyFrame(frame, scroll, s.variant, s.id);
@@ -698,6 +1008,12 @@ struct Painter {
         if (s.id >= 0 && s.id < kBodyFrameCount) {
           DrawGraphicByFacing(X(s), Y(s), actor.bodyFrames[s.id], CellFacing(s));
         }
+        return;
+      case StepKind::kCircle:
+        PaintCircle(X(s), Y(s), s.id, MakeColor(0, 0, 0), 1);
+        return;
+      case StepKind::kSetName:
+        names[static_cast<size_t>(s.id)] = s.px.Value(Here());
         return;
     }
   }
@@ -751,6 +1067,10 @@ std::string CheckDrawRow(const ActorDrawRow& row) {
   }
 }
 
+std::vector<std::string> CheckDrawTables(const std::vector<std::span<const ActorDrawRow>>& tables) {
+  return BuildBook(tables).errors;
+}
+
 bool StateHasDrawRule(int a) { return a >= 0 && a < kRuleStates && !Book().byState[a].empty(); }
 
 void Actor::Draw(const Item& carried, std::span<const int32_t> cells, uint32_t frame,
@@ -760,7 +1080,7 @@ void Actor::Draw(const Item& carried, std::span<const int32_t> cells, uint32_t f
     const Choice choice = ChooseRule(Book(), a, *this);
     if (choice.rule != nullptr) {
       const bool pictures = !choice.withoutItem && (carriedKind != 0 || choice.rule->itemAlways);
-      const Painter painter{*this, carried, cells, frame, scroll, pictures};
+      Painter painter{*this, carried, cells, frame, scroll, pictures};
       for (const Layer& layer : choice.rule->layers) {
         for (const Span& span : layer) {
           if (!SpanMatches(span, *this)) continue;
