@@ -177,13 +177,19 @@ bool ActorFrame::Ability(int k) const { return me.abilities[k] != 0; }
 void ActorFrame::Sound(int index) { match.soundRequest[index] = 1; }
 
 bool ActorFrame::EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices) {
+  const int16_t state = FirstChoice(choices, stateHasCode);
+  if (state < 0) return false;
+  me.actionState = state;
+  me.stateFrame = 0;
+  return true;
+}
+
+int16_t FirstChoice(std::initializer_list<std::pair<bool, int16_t>> choices,
+                    bool (*hasCode)(int16_t state)) {
   for (const auto& [condition, state] : choices) {
-    if (!condition || (stateHasCode != nullptr && !stateHasCode(state))) continue;
-    me.actionState = state;
-    me.stateFrame = 0;
-    return true;
+    if (condition && (hasCode == nullptr || hasCode(state))) return state;
   }
-  return false;
+  return -1;
 }
 
 void Friction(Actor& actor) { actor.vx = DampVelocity(actor.vx); }

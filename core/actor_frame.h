@@ -34,6 +34,11 @@ struct ActorFrame {
   bool EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices);
 };
 
+// The state of the first choice whose condition holds and that hasCode accepts (null:
+// every state), or -1.
+int16_t FirstChoice(std::initializer_list<std::pair<bool, int16_t>> choices,
+                    bool (*hasCode)(int16_t state));
+
 struct FrameRules {
   bool headroomZone3;            // an upward step whose head reaches zone 3 is refused
   bool carriesDragged;           // a held player in 473 is carried like one lying down

@@ -21,29 +21,9 @@ bool TowardFacing(const ActorFrame& f) {
 
 bool SideHeld(const ActorFrame& f) { return f.Held(kButtonLeft) || f.Held(kButtonRight); }
 
-int16_t CarriedCharge(const ActorFrame& f) {
-  const int16_t i = f.me.carriedItem;
-  return i >= 0 && i < kItemCount ? f.match.items[i].charge : int16_t{0};
-}
-
-// Up or down held tilts the attack into the depth.
-void DepthTilt(ActorFrame& f) {
-  if (f.Held(kButtonUp)) {
-    f.me.vy = -0.4;
-  } else if (f.Held(kButtonDown)) {
-    f.me.vy = 0.4;
-  }
-}
-
 void Glide(Actor& a) {
   Friction(a);
   a.vy = a.vy * 0.96;
-}
-
-void FallWithBounce(ActorFrame& f) {
-  f.me.vz = ApplyGravity(f.me.vz);
-  BounceOffWall(f);
-  if (f.landed) f.me.Land();
 }
 
 void Throw(ActorFrame& f, double strength) {
@@ -86,7 +66,7 @@ void GroundSwing(ActorFrame& f) {
     Arm(a);
     if (TowardFacing(f) || f.Held(kButtonUp) || f.Held(kButtonDown)) {
       a.actionState = longItem ? int16_t{119} : int16_t{114};
-      DepthTilt(f);
+      DepthSteer(f, 0.4);
     } else {
       a.vy = 0;
       a.actionState = longItem ? int16_t{116} : int16_t{111};
@@ -133,7 +113,7 @@ void AirSwing(ActorFrame& f) {
     }
   }
   if (a.stateFrame == 3) f.Sound(kSoundShot);
-  FallWithBounce(f);
+  FallAndLand(f);
 }
 
 void GroundThrow(ActorFrame& f) {
@@ -142,11 +122,11 @@ void GroundThrow(ActorFrame& f) {
     const bool longItem = IsLongItemKind(a.carriedKind);
     if (TowardFacing(f)) {
       a.actionState = longItem ? int16_t{129} : int16_t{124};
-      DepthTilt(f);
+      DepthSteer(f, 0.4);
       a.vx = 0.6 * a.facing;
     } else if (f.Held(kButtonUp) || f.Held(kButtonDown)) {
       a.actionState = longItem ? int16_t{129} : int16_t{124};
-      DepthTilt(f);
+      DepthSteer(f, 0.4);
       a.vx = 0;
     } else {
       a.vy = 0;
@@ -216,7 +196,7 @@ void HeldSwing(ActorFrame& f) {
     f.carryDz = 10;
   }
   if (!ground) {
-    FallWithBounce(f);
+    FallAndLand(f);
     return;
   }
   Friction(a);
@@ -228,14 +208,7 @@ void ReleaseHeldPlayer(ActorFrame& f) {
   if (a.heldPlayer >= 0 && a.heldPlayer < kPlayerCount) {
     Actor& held = f.match.actors[a.heldPlayer];
     if (held.actionState == ActionState::Downed) {
-      // A firmer grip on the thrower's side shortens the flight.
-      held.vx = (2.5 - 0.5 * held.grabStrength) * a.facing;
-      held.vz = 3.5;
-      held.facing = static_cast<int16_t>(-a.facing);
-      Arm(held);
-      held.actionState = f.Ability(14) && KKStateHasCode(319) ? int16_t{319} : kThrownBody;
-      held.stateFrame = 0;
-      held.lastAttacker = f.player;
+      BodyThrow(f, held);
       held.downCounter = 1500;
     }
   }
@@ -252,7 +225,7 @@ void HeldThrow(ActorFrame& f) {
     if (a.stateFrame == 1) a.vy = 0;
   } else {
     const bool handedOver = a.stateFrame == 1 && f.EnterFirst({{f.Ability(79), 360}});
-    FallWithBounce(f);
+    FallAndLand(f);
     if (handedOver) return;
   }
   if (frame == 7) {
@@ -263,6 +236,22 @@ void HeldThrow(ActorFrame& f) {
 }
 
 }  // namespace
+
+int16_t CarriedCharge(const ActorFrame& f) {
+  const int16_t i = f.me.carriedItem;
+  return i >= 0 && i < kItemCount ? f.match.items[i].charge : int16_t{0};
+}
+
+void BodyThrow(ActorFrame& f, Actor& held) {
+  const Actor& a = f.me;
+  held.vx = (2.5 - 0.5 * held.grabStrength) * a.facing;  // a firmer grip flies less far
+  held.vz = 3.5;
+  held.facing = static_cast<int16_t>(-a.facing);
+  Arm(held);
+  held.actionState = f.Ability(14) && KKStateHasCode(319) ? int16_t{319} : kThrownBody;
+  held.stateFrame = 0;
+  held.lastAttacker = f.player;
+}
 
 bool RunKKArmedState(ActorFrame& f) {
   Actor& a = f.me;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/actor_frame.h"
+
 namespace {
 
 // Remove a family's line when its states get their code.
@@ -23,8 +25,5 @@ bool KKStateHasCode(int16_t state) {
 }
 
 int16_t FirstCodedChoice(std::initializer_list<StateChoice> choices) {
-  for (const StateChoice& c : choices) {
-    if (c.first && KKStateHasCode(c.second)) return c.second;
-  }
-  return -1;
+  return FirstChoice(choices, KKStateHasCode);
 }

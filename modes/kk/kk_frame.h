@@ -34,6 +34,20 @@ void DashDepthSpeed(ActorFrame& f);
 void FaceByHeldDirection(ActorFrame& f);
 // Holding A after the strike starts the charge of the actor's charge ability.
 void GroundCharge(ActorFrame& f);
+// Up or down held sets the depth speed to -speed or speed; neither leaves it.
+void DepthSteer(ActorFrame& f, double speed);
+// Gravity and the walls for a falling actor, who lands on touching the floor.
+void FallAndLand(ActorFrame& f);
+// What is left of the carried item's charge; 0 when nothing is carried.
+int16_t CarriedCharge(const ActorFrame& f);
+// The held player is flung away, sliding if the thrower has the knack.
+void BodyThrow(ActorFrame& f, Actor& held);
+// A player lying on the floor counts toward rising; mashing rises faster.
+void MashDownCount(Actor& a);
+// The down count and the invincibility a player gets up with.
+void GetUpGuard(ActorFrame& f);
+// Right or left held runs on that way; false when neither is held.
+bool DashOnHeldSide(ActorFrame& f);
 // Adds 1 to the state frame; true when the state runs its frame 0 code.
 bool CountStateFrame(Actor& a);
 

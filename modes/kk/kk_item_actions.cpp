@@ -13,12 +13,12 @@
 #include "core/shot.h"
 #include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_frame.h"
+#include "modes/kk/kk_skill_steps.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr int16_t kFall = 21;
-constexpr int16_t kDownedHit = 68;
 constexpr int16_t kSpellMove = 1001;
 constexpr int16_t kSpellShot = 1003;
 constexpr int16_t kMessageFrames = 420;
@@ -32,18 +32,8 @@ Item* CarriedItem(ActorFrame& f) {
   return i >= 0 && i < kItemCount ? &f.match.items[i] : nullptr;
 }
 
-int16_t Charge(ActorFrame& f) {
-  const Item* item = CarriedItem(f);
-  return item != nullptr ? item->charge : int16_t{0};
-}
-
 void Spend(ActorFrame& f, int cost) {
   if (Item* item = CarriedItem(f)) item->charge = static_cast<int16_t>(item->charge - cost);
-}
-
-void WhiteFlash(EventAbstract& match) {
-  match.flashFrames = 5;
-  match.flashColor = MakeColor(255, 255, 255);
 }
 
 // The gauge has run out: everybody hears of it and the other sides are paid.
@@ -61,7 +51,7 @@ void SpellBreak(ActorFrame& f) {
 }
 
 void BreakIfSpent(ActorFrame& f) {
-  if (Charge(f) < 1) SpellBreak(f);
+  if (CarriedCharge(f) < 1) SpellBreak(f);
 }
 
 // ---- card volley -------------------------------------------------------------------
@@ -150,14 +140,14 @@ void CardVolley(ActorFrame& f) {
   if (a.stateFrame == 1) a.vy = 0;
   const int32_t sf = a.stateFrame;
   const bool volley = SteadyStyle(a.shotStyle) ? (sf == 10 || sf == 17 || sf == 24) : sf == 10;
-  if (volley && Charge(f) >= 1) {
+  if (volley && CarriedCharge(f) >= 1) {
     Spend(f, VolleyPattern(f));
     f.Sound(kSoundShot);
     BreakIfSpent(f);
   }
   if (sf < VolleyEnd(a.shotStyle)) return;
   a.ResetToStanding();
-  if (Charge(f) >= 1 && f.Held(kButtonA) && a.leaderClass != 1) {
+  if (CarriedCharge(f) >= 1 && f.Held(kButtonA) && a.leaderClass != 1) {
     a.actionState = 156;
     a.cpuPlan = 99;
   }
@@ -399,15 +389,7 @@ void SweepDowned(ActorFrame& f) {
   const HitBox sweep = MakeHitBox(tip - 8, a.y - 4, a.z - 1, tip + 8, a.y + 4, a.z);
   const Item* item = CarriedItem(f);
   const int16_t strength = item != nullptr ? item->strengthA : int16_t{0};
-  for (int16_t o : f.others) {
-    Actor& other = f.match.actors[o];
-    if (other.actionState != ActionState::Downed) continue;
-    if (!PointInBox(other.x, other.y, other.z, sweep)) continue;
-    f.Sound(kSoundHit);
-    other.SetPendingDamage(strength / 2);
-    other.actionState = kDownedHit;
-    other.stateFrame = 0;
-  }
+  SweepDownedIn(f, sweep, strength / 2);
 }
 
 void ItemStanceDash(ActorFrame& f) {

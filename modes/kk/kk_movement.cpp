@@ -127,14 +127,6 @@ bool Stomp(ActorFrame& f) {
   return false;
 }
 
-void DepthOfTakeOff(ActorFrame& f, double speed) {
-  if (f.Held(kButtonUp)) {
-    f.me.vy = -speed;
-  } else if (f.Held(kButtonDown)) {
-    f.me.vy = speed;
-  }
-}
-
 // While A and B stay held a jump keeps rising a little longer.
 void Boost(ActorFrame& f) {
   Actor& a = f.me;
@@ -144,11 +136,35 @@ void Boost(ActorFrame& f) {
   }
 }
 
+}  // namespace
+
+void DepthSteer(ActorFrame& f, double speed) {
+  if (f.Held(kButtonUp)) {
+    f.me.vy = -speed;
+  } else if (f.Held(kButtonDown)) {
+    f.me.vy = speed;
+  }
+}
+
 void FallAndLand(ActorFrame& f) {
   f.me.vz = ApplyGravity(f.me.vz);
   BounceOffWall(f);
   if (f.landed) f.me.Land();
 }
+
+bool DashOnHeldSide(ActorFrame& f) {
+  if (f.Held(kButtonRight)) {
+    f.me.facing = 1;
+  } else if (f.Held(kButtonLeft)) {
+    f.me.facing = -1;
+  } else {
+    return false;
+  }
+  f.me.actionState = ActionState::Dash;
+  return true;
+}
+
+namespace {
 
 void Jump(ActorFrame& f) {
   Actor& a = f.me;
@@ -159,7 +175,7 @@ void Jump(ActorFrame& f) {
     if (Stomp(f)) return;
     a.raisedBox = 1;
     a.vz = kJumpSpeed;
-    DepthOfTakeOff(f, 0.75);
+    DepthSteer(f, 0.75);
     if (a.actionState == ActionState::MovingJump) {
       if (std::fabs(a.vx) < 1) a.vx = a.facing;
     } else {
@@ -186,7 +202,7 @@ void Hop(ActorFrame& f) {
     a.z += 1;
     a.vz = 1.9;
     a.vx = a.facing;
-    DepthOfTakeOff(f, 1);
+    DepthSteer(f, 1);
     f.Sound(3);
     a.stateFrame += 1;
   } else {

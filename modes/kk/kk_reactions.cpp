@@ -126,10 +126,6 @@ void BlownAway(ActorFrame& f, bool firstFrame) {
   f.match.score[f.player][0] -= 5;
 }
 
-bool AnyDirectionPressed(const Actor& a) {
-  return a.PressedUp() || a.PressedDown() || a.PressedLeft() || a.PressedRight();
-}
-
 void Rise(ActorFrame& f) {
   Actor& a = f.me;
   const bool both = f.Held(kButtonA) && f.Held(kButtonB);
@@ -144,9 +140,7 @@ void Rise(ActorFrame& f) {
     a.actionState = 17;
   }
   a.stateFrame = 0;
-  a.downCounter = static_cast<int16_t>(a.GetEffectiveDownTime() * 330);
-  const int16_t v = f.match.settings.invincibilityRule;
-  a.invincibleTimer = static_cast<int16_t>(v * v * 5 + 3);
+  GetUpGuard(f);
 }
 
 void Downed(ActorFrame& f) {
@@ -157,11 +151,7 @@ void Downed(ActorFrame& f) {
     a.actionState = ActionState::KnockedOut;
     a.stateFrame = 0;
   } else if (a.downCounter < kRiseCount) {
-    int add = 10;
-    if (a.PressedA()) add += 50;
-    if (a.PressedB()) add += 50;
-    if (AnyDirectionPressed(a)) add += 50;  // mashing rises faster
-    a.downCounter = static_cast<int16_t>(a.downCounter + add);
+    MashDownCount(a);
   } else if (f.Ability(80) && f.Held(kButtonA) && f.Held(kButtonB) && a.stateFrame < 900) {
     if (a.stateFrame % 60 == 0 && a.vitality < a.baseVitality) {
       a.SetHp(a.vitality + 1);
@@ -275,6 +265,21 @@ void KnockedOut(ActorFrame& f) {
 }
 
 }  // namespace
+
+void MashDownCount(Actor& a) {
+  int add = 10;
+  if (a.PressedA()) add += 50;
+  if (a.PressedB()) add += 50;
+  if (a.PressedUp() || a.PressedDown() || a.PressedLeft() || a.PressedRight()) add += 50;
+  a.downCounter = static_cast<int16_t>(a.downCounter + add);
+}
+
+void GetUpGuard(ActorFrame& f) {
+  Actor& a = f.me;
+  a.downCounter = static_cast<int16_t>(a.GetEffectiveDownTime() * 330);
+  const int16_t v = f.match.settings.invincibilityRule;
+  a.invincibleTimer = static_cast<int16_t>(v * v * 5 + 3);
+}
 
 bool RunKKReactionState(ActorFrame& f) {
   Actor& a = f.me;

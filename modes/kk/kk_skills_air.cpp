@@ -15,19 +15,7 @@
 namespace {
 
 constexpr int16_t kLeapJump = 18;
-constexpr int16_t kFall = 21;
 constexpr int16_t kLandingShock = 402;
-
-void Gravity(Actor& a) { a.vz = ApplyGravity(a.vz); }
-
-void FallFromHere(Actor& a) { EnterAt(a, kFall); }
-
-// Gravity, a bounce off the wall and a landing.
-void AirFinish(ActorFrame& f) {
-  Gravity(f.me);
-  BounceOffWall(f);
-  if (f.landed) f.me.Land();
-}
 
 // ---- multi-hit air strings ---------------------------------------------------------
 
@@ -48,7 +36,7 @@ void RunAirString(ActorFrame& f, const AirString& s) {
     Arm(a);
     f.Sound(kSoundShot);
   }
-  AirFinish(f);
+  FallAndLand(f);
 }
 
 // Hits every six frames while it drops; it gives up the attack after 42 frames.
@@ -57,7 +45,7 @@ void DroppingString(ActorFrame& f) {
   if (a.stateFrame % 6 == 1) Arm(a);
   if (FirstRun(a)) f.Sound(36);
   Gravity(a);
-  if (a.stateFrame >= 43) FallFromHere(a);
+  if (a.stateFrame >= 43) IntoFall(a);
   if (f.landed) a.Land();
 }
 
@@ -78,7 +66,7 @@ void HoveringSpin(ActorFrame& f) {
   }
   if (a.stateFrame >= 30 && a.stateFrame <= 51) a.vz -= 0.03;
   if (a.stateFrame >= 52) {
-    FallFromHere(a);
+    IntoFall(a);
     a.vz = 0;
   }
 }
@@ -195,7 +183,7 @@ void PoundImpact(ActorFrame& f) {
   a.z = 1;
   a.vz = 3.5;
   a.vx = -0.5 * a.facing;
-  FallFromHere(a);
+  IntoFall(a);
 }
 
 // The crash shakes the screen and keeps the actor down a while.
@@ -266,7 +254,7 @@ void StoopingDive(ActorFrame& f) {
     EnterAt(a, ActionState::HardLand);
   } else if (a.stateFrame >= 25) {
     a.vx = a.vx * 0.67;
-    FallFromHere(a);
+    IntoFall(a);
   }
 }
 
@@ -299,7 +287,7 @@ void PoundSweep(ActorFrame& f, bool attackA) {
   a.z = 1;
   a.vz = 3;
   a.vx = 0;
-  FallFromHere(a);
+  IntoFall(a);
   const int ahead = a.x + 8 * a.facing;
   const int16_t attack = attackA ? a.GetEffectiveAttackA() : a.GetEffectiveAttackB();
   SweepDownedIn(f, MakeHitBox(ahead - 14, a.y - 6, a.z - 1, ahead + 14, a.y + 6, a.z), 0.3 * attack);
@@ -328,7 +316,7 @@ void Gust(ActorFrame& f) {
     return;
   }
   if (sf >= 55) {
-    FallFromHere(a);
+    IntoFall(a);
     a.vz = 0;
   }
 }
@@ -347,7 +335,7 @@ void DropKick(ActorFrame& f) {
     a.Land();
     return;
   }
-  if (a.stateFrame >= 25) FallFromHere(a);
+  if (a.stateFrame >= 25) IntoFall(a);
 }
 
 // A blow that arms late, on frame 5; 412 stops in the air first and does not turn at walls.
@@ -371,7 +359,7 @@ void ImpactAirBlow(ActorFrame& f) {
   Gravity(a);
   if (HitLanded(a)) {
     StillEffect(f, 4, 20, 20, 8, a.x + 15 * a.facing, a.y, a.z + 10);
-    FallFromHere(a);
+    IntoFall(a);
   }
   BounceOffWall(f);
   if (f.landed) a.Land();
@@ -386,7 +374,7 @@ void ChargedAirBlow(ActorFrame& f) {
   } else if (a.stateFrame < 20) {
     Gravity(a);
   } else if (a.stateFrame == 20) {
-    FallFromHere(a);
+    IntoFall(a);
   }
   WallTurn(f);
   if (!f.landed) return;
@@ -460,12 +448,12 @@ void SpringRebound(ActorFrame& f) {
 bool RunKKAirSkillState(ActorFrame& f) {
   Actor& a = f.me;
   const int16_t s = a.actionState;
-  if (const AirString* string = FindRow(kAirStrings, s)) {
+  if (const AirString* string = FindStateRule(kAirStrings, s)) {
     a.stateFrame += 1;
     RunAirString(f, *string);
     return true;
   }
-  if (const Leap* leap = FindRow(kLeaps, s)) {
+  if (const Leap* leap = FindStateRule(kLeaps, s)) {
     a.stateFrame += 1;
     RunLeap(f, *leap);
     return true;

@@ -24,19 +24,12 @@ Actor* Linked(ActorFrame& f) {
   return IsPlayer(v) && v != f.player ? &f.match.actors[v] : nullptr;
 }
 
-Actor* Held(ActorFrame& f) {
-  const int16_t h = f.me.heldPlayer;
-  return IsPlayer(h) && h != f.player ? &f.match.actors[h] : nullptr;
-}
-
 bool Lying(const Actor& v) { return v.actionState == ActionState::Downed || v.actionState == kDownedHit; }
 
 void Strike(Actor& victim, double damage) {
   victim.SetPendingDamage(damage);
   EnterAt(victim, kDownedHit);
 }
-
-void Stop(Actor& a) { a.vx = a.vy = a.vz = 0; }
 
 void SitOn(Actor& a, const Actor& victim) {
   a.x = victim.x;
@@ -46,17 +39,6 @@ void SitOn(Actor& a, const Actor& victim) {
 
 void LowerDownCount(Actor& victim, int amount) {
   victim.downCounter = static_cast<int16_t>(victim.downCounter - amount);
-}
-
-// The other players lying in Downed at a point inside the box, in index order.
-template <class Visit>
-void ForDownedIn(ActorFrame& f, const HitBox& box, Visit visit) {
-  for (int k = 0; k < 3; ++k) {
-    Actor& other = f.match.actors[f.others[k]];
-    if (other.actionState == ActionState::Downed && PointInBox(other.x, other.y, other.z, box)) {
-      if (!visit(k, other)) return;
-    }
-  }
 }
 
 void Score(ActorFrame& f, int32_t points) { f.match.score[f.player][0] += points; }
@@ -156,7 +138,7 @@ void HeldPunches(ActorFrame& f) {
       return;
     }
   }
-  Actor* held = Held(f);
+  Actor* held = Seized(f);
   if (a.stateFrame >= 25 || held == nullptr || !Lying(*held)) {
     if (ground) {
       a.ResetToStanding();
@@ -182,7 +164,7 @@ void HeldPunches(ActorFrame& f) {
 void DrainingPunches(ActorFrame& f) {
   Actor& a = f.me;
   Friction(a);
-  Actor* held = Held(f);
+  Actor* held = Seized(f);
   if (a.stateFrame >= 25 || held == nullptr) {
     a.ResetToStanding();
     return;

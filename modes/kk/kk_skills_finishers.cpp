@@ -11,11 +11,11 @@
 #include "core/item.h"
 #include "core/shot.h"
 #include "modes/kk/kk_frame.h"
+#include "modes/kk/kk_skill_steps.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int16_t kFall = 21;
 constexpr double kSixDegrees = 0.1047198;
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -26,13 +26,6 @@ Shot SkillShot(ActorFrame& f, int16_t type, int16_t lifetime, int16_t size, int 
                           f.match.bulletCells);
   s.blockable = 0;
   return s;
-}
-
-void Stop(Actor& a) { a.vx = a.vy = a.vz = 0; }
-
-void IntoFall(Actor& a) {
-  a.actionState = kFall;
-  a.stateFrame = 0;
 }
 
 void HardLanding(ActorFrame& f) {

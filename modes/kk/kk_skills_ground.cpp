@@ -161,10 +161,7 @@ void RisingCounter(ActorFrame& f) {
 void CounterBlow(ActorFrame& f) {
   Actor& a = f.me;
   if (FirstRun(a)) Arm(a);
-  if (a.stateFrame == 1 || a.stateFrame == 8) {
-    f.match.flashFrames = 5;
-    f.match.flashColor = MakeColor(255, 255, 255);
-  }
+  if (a.stateFrame == 1 || a.stateFrame == 8) WhiteFlash(f.match);
   if (a.stateFrame < 25) {
     Friction(a);
   } else {
@@ -177,7 +174,7 @@ void CounterBlow(ActorFrame& f) {
 bool RunKKGroundSkillState(ActorFrame& f) {
   Actor& a = f.me;
   const int16_t s = a.actionState;
-  if (const GroundString* string = FindRow(kGroundStrings, s)) {
+  if (const GroundString* string = FindStateRule(kGroundStrings, s)) {
     a.stateFrame += 1;
     RunGroundString(f, *string);
     return true;

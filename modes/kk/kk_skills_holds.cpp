@@ -18,17 +18,8 @@ namespace {
 
 constexpr int16_t kFall = 21;
 constexpr int16_t kDownedHit = 68;
-constexpr int16_t kThrownBody = 76;
 constexpr int16_t kTumble = 86;
 constexpr int16_t kDragged = 473;
-
-// The player this actor holds; null once nobody is held.
-Actor* Seized(ActorFrame& f) {
-  const int16_t h = f.me.heldPlayer;
-  return h >= 0 && h < kPlayerCount && h != f.player ? &f.match.actors[h] : nullptr;
-}
-
-void Stop(Actor& a) { a.vx = a.vy = a.vz = 0; }
 
 void PlaceAt(Actor& a, int x, int y, int z) {
   a.x = static_cast<int16_t>(x);
@@ -36,19 +27,17 @@ void PlaceAt(Actor& a, int x, int y, int z) {
   a.z = static_cast<int16_t>(z);
 }
 
-// The held player is flung away, sliding if the thrower has the knack.
-void BodyThrow(ActorFrame& f, Actor& held) {
-  const Actor& a = f.me;
-  held.vx = (2.5 - 0.5 * held.grabStrength) * a.facing;  // a firmer grip flies less far
-  held.vz = 3.5;
-  held.facing = static_cast<int16_t>(-a.facing);
-  Arm(held);
-  EnterAt(held, f.Ability(14) && KKStateHasCode(319) ? int16_t{319} : kThrownBody);
-  held.lastAttacker = f.player;
-}
-
 // Both grips count: the thrower's and the thrown's.
 double ThrowDamage(const Actor& a, const Actor& held) { return 3 * a.grabStrength + 3 * held.grabStrength + 3; }
+
+// The body is driven into the floor in front of the thrower and flung off it.
+void DriveDownAndThrow(ActorFrame& f, Actor& held) {
+  const Actor& a = f.me;
+  held.SetPendingDamage(ThrowDamage(a, held));
+  held.x = static_cast<int16_t>(a.x + 16 * a.facing);
+  held.z = 0;
+  BodyThrow(f, held);
+}
 
 void Score(ActorFrame& f, int16_t player, int32_t points) { f.match.score[player][0] += points; }
 
@@ -172,10 +161,7 @@ void Piledriver(ActorFrame& f, bool first) {
   }
   if (!f.landed) return;
   if (held != nullptr) {
-    held->SetPendingDamage(ThrowDamage(a, *held));
-    held->x = static_cast<int16_t>(a.x + 16 * a.facing);
-    held->z = 0;
-    BodyThrow(f, *held);
+    DriveDownAndThrow(f, *held);
   }
   a.heldPlayer = kNoPlayer;
   Score(f, f.player, 5);
@@ -245,10 +231,7 @@ void CounterThrow(ActorFrame& f) {
   }
   if (frame != 20) return;
   if (held != nullptr) {
-    held->SetPendingDamage(ThrowDamage(a, *held));
-    held->x = static_cast<int16_t>(a.x + 16 * a.facing);
-    held->z = 0;
-    BodyThrow(f, *held);
+    DriveDownAndThrow(f, *held);
     Score(f, f.player, 5);
   }
   f.Sound(43);
@@ -293,19 +276,11 @@ void Swing(ActorFrame& f, bool first) {
   const bool ground = a.actionState == 469;
   if (ground && first) {
     a.vx *= 0.8;
-    if (f.Held(kButtonUp)) {
-      a.vy = -0.6;
-    } else if (f.Held(kButtonDown)) {
-      a.vy = 0.6;
-    }
+    DepthSteer(f, 0.6);
   }
   if (!ground) {
-    a.vz = ApplyGravity(a.vz);
-    BounceOffWall(f);
-    if (f.landed) {
-      a.Land();
-      return;
-    }
+    FallAndLand(f);
+    if (f.landed) return;
   }
   Actor* held = Seized(f);
   const int32_t frame = a.stateFrame;
@@ -398,25 +373,15 @@ void DragRelease(ActorFrame& f) {
   f.Sound(kSoundShot);
 }
 
-bool AnyDirectionPressed(const Actor& a) {
-  return a.PressedUp() || a.PressedDown() || a.PressedLeft() || a.PressedRight();
-}
-
 void DraggedSlide(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame % 6 == 5) Arm(a);
   if (a.downCounter >= 1800) {
     EnterAt(a, ActionState::GetUp);
-    a.downCounter = static_cast<int16_t>(a.GetEffectiveDownTime() * 330);
-    const int16_t v = f.match.settings.invincibilityRule;
-    a.invincibleTimer = static_cast<int16_t>(v * v * 5 + 3);
+    GetUpGuard(f);
     return;
   }
-  int add = 10;
-  if (a.PressedA()) add += 50;
-  if (a.PressedB()) add += 50;
-  if (AnyDirectionPressed(a)) add += 50;
-  a.downCounter = static_cast<int16_t>(a.downCounter + add);
+  MashDownCount(a);
   if (!f.wallContact) return;
   EnterAt(a, ActionState::BlownAwayFront);
   a.vx *= 0.5;

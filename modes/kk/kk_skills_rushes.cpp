@@ -11,6 +11,7 @@
 #include "core/geometry.h"
 #include "core/item.h"
 #include "modes/kk/kk_frame.h"
+#include "modes/kk/kk_skill_steps.h"
 
 namespace {
 
@@ -25,31 +26,8 @@ void Slowing(Actor& a) {
   a.vy *= 0.88;
 }
 
-void DepthSteer(ActorFrame& f, double speed) {
-  if (f.Held(kButtonUp)) {
-    f.me.vy = -speed;
-  } else if (f.Held(kButtonDown)) {
-    f.me.vy = speed;
-  }
-}
-
 void Disarm(Actor& a) {
   for (int16_t& flag : a.mayHit) flag = 0;
-}
-
-bool HitLanded(const Actor& a) {
-  for (int16_t flag : a.mayHit) {
-    if (flag != 1) return true;
-  }
-  return false;
-}
-
-void Gravity(Actor& a) { a.vz = ApplyGravity(a.vz); }
-
-void WallTurn(ActorFrame& f) {
-  if (!f.wallContact) return;
-  f.me.vx = -f.me.vx;
-  f.me.facing = static_cast<int16_t>(-f.me.facing);
 }
 
 void Landing(ActorFrame& f) {
@@ -229,13 +207,7 @@ void ZigZag(ActorFrame& f) {
   }
   if (n < 38) return;
   a.ResetToStanding();
-  if (f.Held(kButtonRight)) {
-    a.facing = 1;
-    a.actionState = ActionState::Dash;
-  } else if (f.Held(kButtonLeft)) {
-    a.facing = -1;
-    a.actionState = ActionState::Dash;
-  }
+  DashOnHeldSide(f);
 }
 
 void TeleportStrike(ActorFrame& f, bool frameZero) {
@@ -369,9 +341,7 @@ void AirSweepingSwing(ActorFrame& f, bool frameZero) {
     Arm(a);
     f.Sound(49);
   }
-  Gravity(a);
-  BounceOffWall(f);
-  Landing(f);
+  FallAndLand(f);
 }
 
 // ---- evasions --------------------------------------------------------------------------
@@ -401,11 +371,7 @@ void RisingTeleport(ActorFrame& f) {
     } else if (f.Held(kButtonLeft)) {
       a.vx = -44;
     }
-    if (f.Held(kButtonUp)) {
-      a.vy = -24;
-    } else if (f.Held(kButtonDown)) {
-      a.vy = 24;
-    }
+    DepthSteer(f, 24);
     f.Sound(kSoundStatus);
   }
   if (n == 8) {

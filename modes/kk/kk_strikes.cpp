@@ -7,6 +7,7 @@
 #include "core/shot.h"
 #include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_frame.h"
+#include "modes/kk/kk_skill_steps.h"
 #include "modes/kk/kk_paired_shots.h"
 #include "platform/platform.h"
 
@@ -98,13 +99,8 @@ void GroundStrikeB(ActorFrame& f) {
   a.ResetToStanding();
   if (!was_dashing) return;
   // A dashing strike runs on.
-  if (f.Held(kButtonRight)) {
-    a.facing = 1;
-    a.actionState = ActionState::Dash;
-  } else if (f.Held(kButtonLeft)) {
-    a.facing = -1;
-    a.actionState = ActionState::Dash;
-  } else if (f.Held(kButtonUp) || f.Held(kButtonDown)) {
+  if (DashOnHeldSide(f)) return;
+  if (f.Held(kButtonUp) || f.Held(kButtonDown)) {
     a.actionState = ActionState::Dash;
     a.stateFrame = 1;  // no new run-up speed
   }
@@ -134,16 +130,11 @@ void AirStrikeB(ActorFrame& f) {
     trail.blockable = 0;
     f.match.effects.push_back(trail);
   }
-  a.vz = ApplyGravity(a.vz);
-  BounceOffWall(f);
-  if (f.landed) {
-    a.Land();
-    return;
-  }
+  FallAndLand(f);
+  if (f.landed) return;
   // Until the follow-up has its code the kick plays as one without ability 38.
   if (f.Ability(38) && a.dashing != 0 && KKStateHasCode(431)) {
-    const bool has_hit = a.mayHit[0] != 1 || a.mayHit[1] != 1 || a.mayHit[2] != 1;
-    if (has_hit && a.stateFrame < 1000) {
+    if (HitLanded(a) && a.stateFrame < 1000) {
       const bool direction = f.Held(kButtonUp) || f.Held(kButtonDown) || f.Held(kButtonLeft) ||
                              f.Held(kButtonRight);
       if (direction) {

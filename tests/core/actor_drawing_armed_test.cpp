@@ -125,13 +125,11 @@ std::vector<Case> Cases() {
   };
 }
 
-class ActorDrawingArmedTest : public DrawingTest {
+class ActorDrawingArmedTest : public ActorDrawingFixture {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    actor = CodedActor(100, 80, 0);
-    for (int k = 0; k < 3; ++k) item.graphics[k] = CodedPicture(50 + k, 32, 32);
-    for (int k = 0; k < 20; ++k) cells.push_back(CodedPicture(200 + k, 16, 16));
+    SetUpActor(100, 80, 20);
   }
   void Reference(const std::vector<Want>& want) const {
     const int px = actor.x;
@@ -154,36 +152,19 @@ class ActorDrawingArmedTest : public DrawingTest {
       }
     }
   }
-
-  Actor actor;
-  Item item;
-  std::vector<int32_t> cells;
 };
 
 TEST_F(ActorDrawingArmedTest, EveryRowDrawsItsPictures) {
   for (const std::string& e : DrawRuleErrors()) ADD_FAILURE() << e;
-  for (const Case& c : Cases()) {
-    actor.actionState = static_cast<int16_t>(c.state);
-    actor.carriedKind = static_cast<int16_t>(c.kind);
-    item.kind = static_cast<int16_t>(c.kind);
-    actor.heldPlayer = static_cast<int16_t>(c.held);
-    actor.stateFrame = c.sf;
-    actor.facing = static_cast<int16_t>(c.facing);
-    actor.vz = c.vz;
-    actor.dashing = static_cast<int16_t>(c.dashing);
-    actor.raisedBox = static_cast<int16_t>(c.raisedBox);
-    if (c.want.empty()) {
-      ClearScreen();
-      actor.Draw(item, cells, 0, 0);
-      EXPECT_TRUE(BlankScreen()) << c.name << ": state " << c.state << ", sf " << c.sf
-                                 << " should draw nothing";
-      continue;
-    }
-    EXPECT_EQ(CompareWithReference([&] { actor.Draw(item, cells, 0, 0); }, [&] { Reference(c.want); }),
-              "")
-        << c.name << ": state " << c.state << ", kind " << c.kind << ", sf " << c.sf << ", facing "
-        << c.facing << " is not drawn as its row says";
-  }
+  ExpectCasesDrawn(
+      Cases(),
+      [&](const Case& c) {
+        PutInState(c.state, c.kind, c.held, c.sf, c.facing);
+        actor.vz = c.vz;
+        actor.dashing = static_cast<int16_t>(c.dashing);
+        actor.raisedBox = static_cast<int16_t>(c.raisedBox);
+      },
+      [&] { actor.Draw(item, cells, 0, 0); }, [&](const std::vector<Want>& want) { Reference(want); });
 }
 
 TEST_F(ActorDrawingArmedTest, EveryStateOfTheRangeWithARowIsListed) {

@@ -189,21 +189,14 @@ std::vector<Case> Cases() {
   return cases;
 }
 
-class ActorDrawingSkillsTest : public DrawingTest {
+class ActorDrawingSkillsTest : public ActorDrawingFixture {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    actor = CodedActor(150, 100, 0);
-    for (int k = 0; k < 3; ++k) item.graphics[k] = CodedPicture(50 + k, 32, 32);
-    for (int k = 0; k < 30; ++k) cells.push_back(CodedPicture(200 + k, 16, 16));
+    SetUpActor(150, 100, 30);
   }
   void Set(const Case& c) {
-    actor.actionState = static_cast<int16_t>(c.state);
-    actor.carriedKind = static_cast<int16_t>(c.kind);
-    item.kind = static_cast<int16_t>(c.kind);
-    actor.heldPlayer = static_cast<int16_t>(c.held);
-    actor.stateFrame = c.sf;
-    actor.facing = static_cast<int16_t>(c.facing);
+    PutInState(c.state, c.kind, c.held, c.sf, c.facing);
     actor.z = static_cast<int16_t>(c.z);
     actor.chargeLevel = static_cast<int16_t>(c.charge);
     actor.rosterIndex = static_cast<int16_t>(c.roster);
@@ -235,28 +228,13 @@ class ActorDrawingSkillsTest : public DrawingTest {
       }
     }
   }
-
-  Actor actor;
-  Item item;
-  std::vector<int32_t> cells;
 };
 
 TEST_F(ActorDrawingSkillsTest, EveryRowDrawsItsPictures) {
   for (const std::string& e : DrawRuleErrors()) ADD_FAILURE() << e;
-  for (const Case& c : Cases()) {
-    Set(c);
-    if (c.want.empty()) {
-      ClearScreen();
-      actor.Draw(item, cells, 0, 0);
-      EXPECT_TRUE(BlankScreen()) << c.name << ": state " << c.state << ", sf " << c.sf
-                                 << " should draw nothing";
-      continue;
-    }
-    EXPECT_EQ(CompareWithReference([&] { actor.Draw(item, cells, 0, 0); }, [&] { Reference(c.want); }),
-              "")
-        << c.name << ": state " << c.state << ", kind " << c.kind << ", sf " << c.sf << ", facing "
-        << c.facing << " is not drawn as its row says";
-  }
+  ExpectCasesDrawn(
+      Cases(), [&](const Case& c) { Set(c); }, [&] { actor.Draw(item, cells, 0, 0); },
+      [&](const std::vector<Want>& want) { Reference(want); });
 }
 
 TEST_F(ActorDrawingSkillsTest, TheDarkDiscCoversTheItem) {

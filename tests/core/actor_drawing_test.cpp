@@ -10,13 +10,11 @@
 
 namespace {
 
-class ActorDrawingTest : public DrawingTest {
+class ActorDrawingTest : public ActorDrawingFixture {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    actor = CodedActor(100, 80, 0);
-    for (int k = 0; k < 3; ++k) item.graphics[k] = CodedPicture(50 + k, 32, 32);
-    for (int k = 0; k < 42; ++k) cells.push_back(CodedPicture(200 + k, 16, 16));
+    SetUpActor(100, 80, 42);
   }
   void Carry(int kind) {
     actor.carriedKind = static_cast<int16_t>(kind);
@@ -33,10 +31,6 @@ class ActorDrawingTest : public DrawingTest {
   std::string Versus(const std::function<void()>& reference, uint32_t frame = 0) {
     return CompareWithReference([&] { DrawActor(frame); }, reference);
   }
-
-  Actor actor;
-  Item item;
-  std::vector<int32_t> cells;
 };
 
 TEST_F(ActorDrawingTest, EveryRowOfTheTablesReads) {

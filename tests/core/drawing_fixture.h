@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/actor.h"
+#include "core/item.h"
 #include "support/headless_fixture.h"
 
 // The 565 colour of pixel (u, v) of picture id; never black and never magenta.
@@ -97,6 +98,25 @@ class DrawingTest : public HeadlessTest {
     return true;
   }
 
+  // Each case of a table, put in place by `set`: `draw` shows the pictures `reference`
+  // draws for its row, or nothing at all where the row wants none.
+  template <class Case, class Set, class Draw, class Reference>
+  static void ExpectCasesDrawn(const std::vector<Case>& cases, Set set, Draw draw, Reference reference) {
+    for (const Case& c : cases) {
+      set(c);
+      if (c.want.empty()) {
+        ClearScreen();
+        draw();
+        EXPECT_TRUE(BlankScreen()) << c.name << ": state " << c.state << ", sf " << c.sf
+                                   << " should draw nothing";
+        continue;
+      }
+      EXPECT_EQ(CompareWithReference(draw, [&] { reference(c.want); }), "")
+          << c.name << ": state " << c.state << ", kind " << c.kind << ", sf " << c.sf << ", facing "
+          << c.facing << " is not drawn as its row says";
+    }
+  }
+
   // Draws with `drawn`, then with `reference`, each on a cleared screen; "" when the
   // two are the same, else where they first differ.
   template <class Drawn, class Reference>
@@ -120,4 +140,29 @@ class DrawingTest : public HeadlessTest {
     for (uint16_t p : want) any = any || p != 0;
     return any ? "" : "the reference drew nothing";
   }
+};
+
+// A coded actor carrying a coded item, with cellCount coded cells, for the tests of the
+// actor's drawing rows.
+class ActorDrawingFixture : public DrawingTest {
+ protected:
+  void SetUpActor(int x, int y, int cellCount) {
+    actor = CodedActor(x, y, 0);
+    for (int k = 0; k < 3; ++k) item.graphics[k] = CodedPicture(50 + k, 32, 32);
+    for (int k = 0; k < cellCount; ++k) cells.push_back(CodedPicture(200 + k, 16, 16));
+  }
+  // The actor in state at frame sf with this facing, carrying an item of kind and
+  // holding player held.
+  void PutInState(int state, int kind, int held, int sf, int facing) {
+    actor.actionState = static_cast<int16_t>(state);
+    actor.carriedKind = static_cast<int16_t>(kind);
+    item.kind = static_cast<int16_t>(kind);
+    actor.heldPlayer = static_cast<int16_t>(held);
+    actor.stateFrame = sf;
+    actor.facing = static_cast<int16_t>(facing);
+  }
+
+  Actor actor;
+  Item item;
+  std::vector<int32_t> cells;
 };

@@ -9,21 +9,17 @@
 #include "core/action_state.h"
 #include "core/geometry.h"
 #include "modes/kk/kk_coded_states.h"
-#include "modes/kk_test_match.h"
+#include "modes/kk_skill_test.h"
 
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-class KKItemActionsTest : public KKRingTest {
+class KKItemActionsTest : public KKSkillTest {
  protected:
   void SetUp() override {
     KKRingTest::SetUp();
     me().name = u"あい";
-  }
-  void Start(int16_t state) {
-    me().actionState = state;
-    me().stateFrame = 0;
   }
   // Player 0 carries item 4 of this kind with this charge.
   Item& Carry(int16_t kind, int16_t charge) {
@@ -36,9 +32,6 @@ class KKItemActionsTest : public KKRingTest {
     me().carriedItem = 4;
     me().carriedKind = kind;
     return item;
-  }
-  void ClearSounds() {
-    for (uint8_t& r : match_->soundRequest) r = 0;
   }
   // Updates until the state changes (at most limit frames); the last frame reached.
   int32_t RunUntilLeft(int16_t state, std::initializer_list<int> held = {}, int limit = 200) {

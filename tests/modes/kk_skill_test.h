@@ -7,13 +7,22 @@
 
 class KKSkillTest : public KKRingTest {
  protected:
-  void Start(int16_t state) {
-    me().actionState = state;
-    me().stateFrame = 0;
+  Actor& him() { return match_->actors[1]; }
+  void Start(Actor& a, int16_t state) {
+    a.actionState = state;
+    a.stateFrame = 0;
   }
+  void Start(int16_t state) { Start(me(), state); }
   void ClearSounds() {
     for (uint8_t& r : match_->soundRequest) r = 0;
   }
+  // One update; whether it requested sound k.
+  bool UpdateHears(int k, std::initializer_list<int> held = {}) {
+    ClearSounds();
+    Update(held);
+    return match_->soundRequest[k] != 0;
+  }
+  int32_t Score(int16_t p) const { return match_->score[p][0]; }
   bool Armed() { return me().mayHit[0] == 1 && me().mayHit[1] == 1 && me().mayHit[2] == 1; }
   void Disarm() {
     for (int16_t& flag : me().mayHit) flag = 0;

@@ -6,11 +6,11 @@
 
 #include "core/action_state.h"
 #include "core/geometry.h"
-#include "modes/kk_test_match.h"
+#include "modes/kk_skill_test.h"
 
 namespace {
 
-class KKAirSkillsTest : public KKRingTest {
+class KKAirSkillsTest : public KKSkillTest {
  protected:
   void SetUp() override {
     KKRingTest::SetUp();
@@ -23,15 +23,6 @@ class KKAirSkillsTest : public KKRingTest {
     me().z = z;
     me().vz = vz;
     me().raisedBox = z > 0 ? 1 : 0;
-  }
-  void ClearSounds() {
-    for (uint8_t& r : match_->soundRequest) r = 0;
-  }
-  // One update; whether it requested sound k.
-  bool UpdateHears(int k, std::initializer_list<int> held = {}) {
-    ClearSounds();
-    Update(held);
-    return match_->soundRequest[k] != 0;
   }
   // Frames (1..upTo) on which the state armed its hits and on which it made sound k.
   void Trace(int32_t upTo, int k, std::vector<int32_t>& armed, std::vector<int32_t>& heard) {

@@ -8,18 +8,13 @@
 #include "core/action_state.h"
 #include "core/geometry.h"
 #include "modes/kk/kk_coded_states.h"
-#include "modes/kk_test_match.h"
+#include "modes/kk_skill_test.h"
 
 namespace {
 
-class KKFallenTest : public KKRingTest {
+class KKFallenTest : public KKSkillTest {
  protected:
-  Actor& him() { return match_->actors[1]; }
   Actor& other(int16_t p) { return match_->actors[p]; }
-  void Start(Actor& a, int16_t state) {
-    a.actionState = state;
-    a.stateFrame = 0;
-  }
   void Lie(int16_t p, int16_t x, int16_t y, int16_t state = ActionState::Downed) {
     match_->Place(p, x, y);
     Start(other(p), state);
@@ -31,10 +26,6 @@ class KKFallenTest : public KKRingTest {
     }
     match_->UpdateActor(p, o[0], o[1], o[2]);
   }
-  void ClearSounds() {
-    for (uint8_t& r : match_->soundRequest) r = 0;
-  }
-  int32_t Score(int16_t p) const { return match_->score[p][0]; }
 };
 
 TEST_F(KKFallenTest, AttacksOnFallenAndFlyingAreNoLongerGated) {

@@ -6,21 +6,12 @@
 
 #include "core/action_state.h"
 #include "core/geometry.h"
-#include "modes/kk_test_match.h"
+#include "modes/kk_skill_test.h"
 
 namespace {
 
-class KKGroundSkillsTest : public KKRingTest {
+class KKGroundSkillsTest : public KKSkillTest {
  protected:
-  void Start(int16_t state) {
-    me().actionState = state;
-    me().stateFrame = 0;
-  }
-  bool UpdateHears(int k, std::initializer_list<int> held = {}) {
-    for (uint8_t& r : match_->soundRequest) r = 0;
-    Update(held);
-    return match_->soundRequest[k] != 0;
-  }
   // Runs the state to its end with flags cleared before each frame: the frames it armed
   // on, the frames it made sound k on, and how many frames it lasted.
   int Trace(int k, std::vector<int32_t>& armed, std::vector<int32_t>& heard, int limit = 100) {

@@ -8,17 +8,12 @@
 #include "core/action_state.h"
 #include "core/geometry.h"
 #include "modes/kk/kk_coded_states.h"
-#include "modes/kk_test_match.h"
+#include "modes/kk_skill_test.h"
 
 namespace {
 
-class KKHoldsTest : public KKRingTest {
+class KKHoldsTest : public KKSkillTest {
  protected:
-  Actor& him() { return match_->actors[1]; }
-  void Start(Actor& a, int16_t state) {
-    a.actionState = state;
-    a.stateFrame = 0;
-  }
   // Player 0 holds player 1, who is in this state next to him.
   void Seize(int16_t holderState, int16_t heldState) {
     match_->Place(1, 162, 90);
@@ -32,10 +27,6 @@ class KKHoldsTest : public KKRingTest {
     Update(held);
     UpdateHim();
   }
-  void ClearSounds() {
-    for (uint8_t& r : match_->soundRequest) r = 0;
-  }
-  int32_t Score(int16_t p) const { return match_->score[p][0]; }
 };
 
 TEST_F(KKHoldsTest, HoldsAndThrowsAreNoLongerGated) {
