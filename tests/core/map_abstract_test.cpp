@@ -4,7 +4,7 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
-#include "stages/map_abstract.h"
+#include "core/map_abstract.h"
 
 namespace {
 

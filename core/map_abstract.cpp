@@ -1,4 +1,4 @@
-#include "stages/map_abstract.h"
+#include "core/map_abstract.h"
 
 #include "core/action_state.h"
 #include "core/actor.h"
