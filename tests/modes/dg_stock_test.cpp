@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
+#include "core/action_state.h"
 #include "core/actor.h"
+#include "core/bare_match.h"
+#include "modes/dg_test_match.h"
 
 namespace {
 
@@ -99,6 +104,44 @@ TEST(DGLives, ShotDownCostsALifeOrTheMatch) {
     EXPECT_EQ(SpendDGLife(stock, 3, a), c.beaten) << "vitality " << c.vitality << ", lives " << c.livesIn;
     EXPECT_EQ(stock.lives[3], c.livesOut) << "vitality " << c.vitality << ", lives " << c.livesIn;
   }
+}
+
+class DGStockFrameTest : public DGMatchTest {
+ protected:
+  void FrameAt(uint32_t frame) {
+    match_->frameCount = frame;
+    match_->UpdateActor(0, 1, 2, 3);
+  }
+};
+
+TEST_F(DGStockFrameTest, TheFrameRunsTheUpkeepInEveryStateButKnockedOutAndOut) {
+  const int16_t states[] = {ActionState::Hover, ActionState::Downed, ActionState::ShotDown, ActionState::Stand};
+  for (int16_t state : states) {
+    Enter(state);
+    stock().shotStock[0] = 5;
+    FrameAt(90);
+    EXPECT_EQ(stock().shotStock[0], 9) << "state " << state;
+  }
+  for (int16_t state : {ActionState::KnockedOut, ActionState::Out}) {
+    Enter(state);
+    stock().shotStock[0] = 5;
+    me().bonusShots = 3;
+    FrameAt(90);
+    EXPECT_EQ(stock().shotStock[0], 5) << "state " << state;
+    EXPECT_EQ(me().bonusShots, 3) << "state " << state;
+  }
+}
+
+TEST_F(DGStockFrameTest, ALandingGivesTwoShotsOnTheNextFrame) {
+  me().Land();
+  stock().shotStock[0] = 5;
+  FrameAt(91);
+  EXPECT_EQ(stock().shotStock[0], 7);
+}
+
+TEST_F(DGStockFrameTest, OnlyADanmakuMatchHasAStock) {
+  BareMatch other;
+  EXPECT_THROW(DGStockOf(other), std::bad_cast);
 }
 
 }  // namespace
