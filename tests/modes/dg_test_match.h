@@ -39,7 +39,7 @@ class DGTestMatch : public BareMatchOf<DanmakuMatch> {
   void UpdateActor(int16_t p, int16_t a, int16_t b, int16_t c) override {
     ActorFrame f(*this, p, a, b, c);
     if (f.me.actionState != ActionState::Out) RunMotionStep(f, kDGFrameRules);
-    RunDGFlightState(f);
+    if (!RunDGFlightState(f)) RunDGPatternState(f);
     RunCommonTail(f, kDGFrameRules);
   }
   void ThrowItem(int16_t i, int16_t, int16_t, int16_t, double strength) override {
