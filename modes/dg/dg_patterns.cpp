@@ -13,7 +13,7 @@
 namespace {
 
 const PatternRule* FindPattern(int16_t number) {
-  for (std::span<const PatternRule> table : {DGPatterns1To14()}) {
+  for (std::span<const PatternRule> table : {DGPatterns1To14(), DGPatterns15To29()}) {
     for (const PatternRule& rule : table) {
       if (rule.number == number) return &rule;
     }
@@ -82,10 +82,15 @@ void PlaceAhead(const ActorFrame& f, Shot& shot, int16_t dx) {
   shot.x = static_cast<int16_t>(f.me.x + dx * f.me.facing);
 }
 
-void SetAngledVelocity(Shot& shot, double speed, double angle) {
+AngledPair AlongAngle(double scale, double angle) {
   const auto a = static_cast<float>(angle);
-  shot.SetVelocityZ(FloatSin(a) * speed);
-  shot.SetVelocityX(FloatCos(a) * speed);
+  return {FloatCos(a) * scale, FloatSin(a) * scale};
+}
+
+void SetAngledVelocity(Shot& shot, double speed, double angle) {
+  const AngledPair v = AlongAngle(speed, angle);
+  shot.SetVelocityZ(v.z);
+  shot.SetVelocityX(v.x);
 }
 
 void FireFan(ActorFrame& f, double speed, std::initializer_list<double> angles) {

@@ -78,6 +78,7 @@ constexpr PatternRule FiresEvery(int16_t number, int16_t end, int16_t firstFrame
 }
 
 std::span<const PatternRule> DGPatterns1To14();
+std::span<const PatternRule> DGPatterns15To29();
 
 // A pattern shot: unlimited life and size 2 unless said, the player's team picture and
 // twice his shot power, at his x and 20 above his feet, flying the way he faces.
@@ -90,7 +91,12 @@ void FireShot(ActorFrame& f, Shot shot);
 
 // dx ahead of the player (behind him for negative dx).
 void PlaceAhead(const ActorFrame& f, Shot& shot, int16_t dx);
-// Velocity along an angle in x and z; the sine and cosine in single precision.
+// scale x (cos, sin) of an angle in x and z, the cosine and sine in single precision.
+struct AngledPair {
+  double x, z;
+};
+AngledPair AlongAngle(double scale, double angle);
+// Velocity along the angle.
 void SetAngledVelocity(Shot& shot, double speed, double angle);
 // One shot per angle from 20 ahead, at this speed turned with the player's facing.
 void FireFan(ActorFrame& f, double speed, std::initializer_list<double> angles);
