@@ -6,6 +6,7 @@
 #include <numbers>
 #include <set>
 
+#include "core/shot_update.h"
 #include "modes/dg_pattern_test.h"
 
 namespace {
@@ -283,6 +284,27 @@ TEST_F(DGPatternTest, SingleBeamsStandAhead) {
     EXPECT_EQ(shot(0).z, c.shotZ) << c.what;
     EXPECT_EQ(shot(0).vx, 0) << c.what;
   }
+}
+
+TEST_F(DGPatternTest, APatternShotThatReachesAnOpponentShootsHimDownAndCostsHimALife) {
+  Actor& target = match_->actors[2];
+  target.x = 120;
+  target.z = 48;
+  me().shotStyle = 4;
+  stock().shotStock[0] = 30;
+  Enter(ActionState::ShotPatternA);
+  int frames = 0;
+  while (target.actionState != ActionState::ShotDown && frames < 120) {
+    Update();
+    match_->UpdateActor(2, 0, 1, 3);
+    UpdateShotList(match_->shots, *match_);
+    ++frames;
+  }
+  ASSERT_EQ(target.actionState, ActionState::ShotDown) << "the pair flies into him";
+  EXPECT_EQ(match_->score[0][3], 20) << "a danmaku hit scores 20";
+  match_->UpdateActor(2, 0, 1, 3);
+  EXPECT_EQ(stock().lives[2], 3);
+  EXPECT_EQ(stock().lives[0], 4);
 }
 
 }  // namespace
