@@ -12,17 +12,6 @@ namespace {
 
 constexpr int16_t kSoundShotDown = 15;
 
-// A flying actor hangs in the air: the frame must never treat him as unsupported.
-int32_t CountFlightFrame(ActorFrame& f) {
-  f.unsupported = false;
-  return ++f.me.stateFrame;
-}
-
-void DampBoth(Actor& a) {
-  a.vx = DampVelocity(a.vx);
-  a.vz = DampVelocity(a.vz);
-}
-
 // Reset into Hover with no speed left over except what the reset keeps.
 void RecoverToHover(Actor& a) {
   a.ResetToStanding();
@@ -41,7 +30,7 @@ void DropSinking(EventAbstract& m, Actor& a) {
 void Hover(ActorFrame& f) {
   Actor& a = f.me;
   if (CountFlightFrame(f) == 1) a.raisedBox = 1;
-  DampBoth(a);
+  DampFlightSpeeds(a);
   a.vy = 0;
 }
 
@@ -161,7 +150,7 @@ constexpr int32_t kFlyingThrowFrame = 7;
 void FlyingMoveFrame(ActorFrame& f, const FlyingMove& move) {
   Actor& a = f.me;
   const int32_t n = CountFlightFrame(f);
-  DampBoth(a);
+  DampFlightSpeeds(a);
   if (n == 1 && move.strikes) Arm(a);
   if (n == 3) f.Sound(kSoundShot);
   if (n == kFlyingThrowFrame && move.state == ActionState::FlyingItemThrow) {
@@ -178,6 +167,16 @@ double DGHorizontalFlightSpeed(const Actor& actor) {
 }
 
 double DGVerticalFlightSpeed(const Actor& actor) { return actor.raceAttrs[5] / 3.0 * 0.6 + 0.8; }
+
+int32_t CountFlightFrame(ActorFrame& f) {
+  f.unsupported = false;
+  return ++f.me.stateFrame;
+}
+
+void DampFlightSpeeds(Actor& actor) {
+  actor.vx = DampVelocity(actor.vx);
+  actor.vz = DampVelocity(actor.vz);
+}
 
 void BackToHover(Actor& actor) {
   const double vz = actor.vz;

@@ -52,14 +52,12 @@ bool RunDGPatternState(ActorFrame& f) {
   if (a.actionState != ActionState::ShotPatternA && a.actionState != ActionState::ShotPatternB) {
     return false;
   }
-  const int32_t n = ++a.stateFrame;
-  a.vx = DampVelocity(a.vx);
-  a.vz = DampVelocity(a.vz);
+  const int32_t n = CountFlightFrame(f);
+  DampFlightSpeeds(a);
   const int16_t number = a.actionState == ActionState::ShotPatternA ? a.shotStyle : a.altShotStyle;
   const PatternRule* rule = FindPattern(number);
   const int16_t end = rule != nullptr ? RunPatternFrame(f, *rule, n) : int16_t{0};
   if (n >= end) BackToHover(a);
-  f.unsupported = false;
   return true;
 }
 

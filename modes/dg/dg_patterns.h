@@ -3,7 +3,6 @@
 // and the code that makes one firing's shots.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <numbers>
@@ -29,6 +28,8 @@ struct PatternFiring {
   int32_t n;  // the state frame it fires on
 };
 
+using PatternFire = void (*)(PatternFiring& firing);
+
 struct PatternRule {
   int16_t number = 0;
   int16_t end = 0;  // the state's length
@@ -41,7 +42,7 @@ struct PatternRule {
   // A later firing frame the stock cannot pay fires nothing and the state runs on;
   // otherwise a frame that cannot be paid ends the state at once.
   bool laterSkipsWhenShort = false;
-  void (*fire)(PatternFiring& firing) = nullptr;
+  PatternFire fire = nullptr;
 
   // A dearer first firing frame.
   constexpr PatternRule OpeningAt(ShotPrice price) const {
@@ -55,8 +56,6 @@ struct PatternRule {
     return r;
   }
 };
-
-using PatternFire = void (*)(PatternFiring& firing);
 
 // A pattern that fires once, on frame 10.
 constexpr PatternRule FiresOnce(int16_t number, int16_t end, ShotPrice price, PatternFire fire) {

@@ -20,5 +20,10 @@ extern const FrameRules kDGFrameRules;
 double DGHorizontalFlightSpeed(const Actor& actor);
 double DGVerticalFlightSpeed(const Actor& actor);
 
+// Every flight state counts its frame and is never left unsupported: a flying actor
+// hangs in the air. Returns the new frame count.
+int32_t CountFlightFrame(ActorFrame& f);
+// Both flight speeds damped toward rest.
+void DampFlightSpeeds(Actor& actor);
 // Back into Hover at frame 0, the vertical speed kept through the reset.
 void BackToHover(Actor& actor);
