@@ -188,6 +188,7 @@ TEST_F(DGPatternTest, BodyFansStartAtThePlayersOwnX) {
 TEST_F(DGPatternTest, TheDownwardFanIsHeavyAndOpensBelowAhead) {
   for (int16_t facing : {1, -1}) {
     me().facing = facing;
+    me().shotPower = facing == 1 ? 8 : 3;
     std::set<int16_t> cells;
     for (int round = 0; round < 8; ++round) {
       Fire(19, 30);
@@ -196,7 +197,7 @@ TEST_F(DGPatternTest, TheDownwardFanIsHeavyAndOpensBelowAhead) {
         const Shot& s = shot(static_cast<size_t>(i));
         const double a = facing == 1 ? (i - 4) * kPi / 8 : (i + 8) * kPi / 8;
         EXPECT_EQ(s.type, 24);
-        EXPECT_EQ(s.power, 16 + 8) << "a bonus of 16 whatever the shot power";
+        EXPECT_EQ(s.power, 16 + me().shotPower) << "a bonus of 16 in place of the shot power";
         EXPECT_NEAR(s.vx, 0.8 * std::cos(a), 1e-6) << "shot " << i + 1 << ", facing " << facing;
         EXPECT_NEAR(s.vz, 0.8 * std::sin(a), 1e-6) << "shot " << i + 1 << ", facing " << facing;
         EXPECT_NEAR(s.ax, 0.025 * std::cos(a), 1e-6);
