@@ -73,6 +73,8 @@ const MatchRecord kRecords[] = {
     {"d1_three_sides",        RecordMode::kFighting,  707, 1, 11, 30, 1,   2, 2, 1, 1, 3, true,  150},
     {"d0_quiet_pairs",        RecordMode::kFighting,  808, 0,  2, 35, 0,   0, 0, 0, 0, 0, true,  150},
     {"d2_random_skills",      RecordMode::kFighting,  111, 2, 13, 32, 0,   1, 1, 1, 1, 0, true,  150},
+    // Roster 1 (ability 53) rises from the floor by the teleport more than once.
+    {"d1_teleport_rise",      RecordMode::kFighting, 2001, 1,  1, 56, 1,   0, 1, 1, 1, 0, true,  150},
 };
 
 // For gtest's messages: the record by its name.
