@@ -20,7 +20,7 @@
 #include "core/roster.h"
 #include "modes/kk/event_kk.h"
 #include "shell/match_runner.h"
-#include "shell/records.h"
+#include "core/records.h"
 #include "support/headless_fixture.h"
 #include "support/match_state_hash.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/records.h"
+#include "core/records.h"
 
 class EventAbstract;
 struct Actor;
