@@ -75,7 +75,7 @@ bool Is(Shows s, Rgb c, const Palette& p) {
     return false;
   };
   switch (s) {
-    case Shows::Ground: return any({p.top, p.topAlt, p.topLit, p.topShade});
+    case Shows::Ground: return any({p.top, p.topAlt, p.topLit, p.topShade, p.rim});
     case Shows::Water: return any({p.water, p.waterAlt, p.waterFace});
     case Shows::Goal: return any({kGoalDark, kGoalLight});
     case Shows::Trip: return any({kStone, kStoneAlt});

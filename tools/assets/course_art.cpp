@@ -45,6 +45,8 @@ Rgb TopColour(const CourseModel& m, const Palette& p, int x, int y) {
     case 10: case 11: case 12: return kTrigger;
     default: break;
   }
+  const bool dropInFront = !m.Walkable(x, y + 1) || m.At(x, y + 1).h < cell.h - 2;
+  if (dropInFront && !cell.climbFoot) return p.rim;
   const int left = m.Walkable(x - 1, y) ? m.At(x - 1, y).h : cell.h;
   const int right = m.Walkable(x + 1, y) ? m.At(x + 1, y).h : cell.h;
   if (right > left) return p.topLit;
