@@ -393,6 +393,19 @@ inline constexpr Course kCourses[16] = {
      {Waiting(0, 16, 152, 8, 0), Waiting(1, 16, 136, 8, 0), Waiting(2, 16, 160, 8, 0), Waiting(3, 16, 144, 8, 0)}},
 };
 
+constexpr bool WellFormed() {
+  for (int i = 0; i < 16; ++i) {
+    const Course& c = kCourses[i];
+    if (c.number != i + 1) return false;
+    const Rules lists[9] = {c.backEdge, c.frontEdge, c.leftWall, c.rightWall, c.floor,
+                            c.goal,     c.pit,       c.outOfArea, c.zone};
+    for (const Rules& r : lists)
+      if (!r.EndsInElse()) return false;
+  }
+  return true;
+}
+static_assert(WellFormed(), "every course in its place, every rule list ending in Else");
+
 // Course n (1..16), or nullptr.
 constexpr const Course* CourseData(int n) { return n >= 1 && n <= 16 ? &kCourses[n - 1] : nullptr; }
 

@@ -101,6 +101,13 @@ struct Rules {
     return 0;
   }
   constexpr bool Yes(int x, int y, int z) const { return Answer(x, y, z) != 0; }
+  // Whether the last rule answers everywhere, so every point gets a written answer.
+  constexpr bool EndsInElse() const {
+    if (count == 0) return false;
+    const Rule& last = rule[count - 1];
+    return last.x.lo == kLow && last.x.hi == kHigh && last.y.lo == kLow && last.y.hi == kHigh &&
+           last.z.lo == kLow && last.z.hi == kHigh && last.test == Test::None;
+  }
 };
 
 template <int N>
