@@ -74,6 +74,36 @@ void FillColumn(const course::Course& c, CourseModel& m, int x) {
   }
 }
 
+bool HasFloor(const CourseModel& m, int x) {
+  for (int y = CourseModel::kFarY; y <= CourseModel::kNearY; ++y)
+    if (m.At(x, y).kind == CellKind::Floor) return true;
+  return false;
+}
+
+// Columns nobody can reach (beyond the strip's end walls) show a block of rock shaped
+// like the nearest column that can be reached, a wall's height above it.
+void WallOffUnreachableColumns(CourseModel& m) {
+  std::vector<bool> reachable(m.width);
+  for (int x = 0; x < m.width; ++x) reachable[x] = HasFloor(m, x);
+  for (int x = 0; x < m.width; ++x) {
+    if (reachable[x]) continue;
+    int from = -1;
+    for (int d = 1; d < m.width && from < 0; ++d) {
+      if (x - d >= 0 && reachable[x - d]) from = x - d;
+      else if (x + d < m.width && reachable[x + d]) from = x + d;
+    }
+    if (from < 0) return;
+    for (int y = CourseModel::kFarY; y <= CourseModel::kNearY; ++y) {
+      const Cell& src = m.At(from, y);
+      Cell& cell = m.At(x, y);
+      cell = Cell{};
+      if (src.kind == CellKind::None) continue;
+      cell.kind = CellKind::Gap;
+      cell.h = static_cast<int16_t>(src.kind == CellKind::Floor ? src.h + kWallRise : src.h);
+    }
+  }
+}
+
 void FillSideView(const course::Course& c, CourseModel& m) {
   constexpr int kDepth = 184;
   m.side.assign(static_cast<std::size_t>(m.width) * kRows, SideKind::Air);
@@ -126,6 +156,7 @@ CourseModel BuildCourseModel(int number) {
   }
   m.cells.resize(static_cast<std::size_t>(m.width) * (CourseModel::kNearY - CourseModel::kFarY + 1));
   for (int x = 0; x < m.width; ++x) FillColumn(c, m, x);
+  WallOffUnreachableColumns(m);
   return m;
 }
 
