@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "asset_test_support.h"
 #include "core/actor.h"
 #include "stages/cc_courses.h"
 #include "tools/assets/course_palette.h"
@@ -106,6 +107,19 @@ struct Probe {
 };
 
 int Row(int y, int z) { return y - z - 24; }
+
+using CoursePictureFiles = AssetTest;
+
+TEST_F(CoursePictureFiles, EachCourseLoadsItsPictureAsWideAsTheCourse) {
+  for (int n = 1; n <= 16; ++n) {
+    const auto map = MakeCourse(n);
+    const int h = LoadGraphicFile(map->BackgroundFile().c_str(), 0);
+    ASSERT_GT(h, 0) << map->BackgroundFile() << " should load";
+    EXPECT_EQ(GraphicWidth(h), map->width) << "course " << n << ": the camera stops where the picture ends";
+    EXPECT_EQ(GraphicHeight(h), 160) << "course " << n;
+    ReleaseGraphic(h, 0);
+  }
+}
 
 TEST(CoursePictures, ShowWhatTheCoursesHaveThere) {
   const Probe probes[] = {
