@@ -5,7 +5,7 @@
 #include "core/actor.h"
 #include "core/item.h"
 #include "platform/platform.h"
-#include "stages/map_abstract.h"
+#include "core/map_abstract.h"
 
 namespace {
 

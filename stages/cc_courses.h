@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "stages/cc_course_data.h"
-#include "stages/map_abstract.h"
+#include "core/map_abstract.h"
 
 class CCCourseMap : public CCMapAbstract {
  public:
