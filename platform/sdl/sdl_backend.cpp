@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -50,6 +51,7 @@ struct Timing {
   std::vector<uint32_t> writeMicros;    // of that, the scale and convert alone
   double windowShownMs = -1;  // the start-up clear frame
   double firstFrameMs = -1;   // the game's own first frame
+  double firstFrameCpuMs = -1;  // the processor time the program had used by then
   long presents = 0;
 };
 
@@ -421,15 +423,16 @@ void ReportTiming() {
   const auto at = [&](double q) {
     return sorted.empty() ? 0u : sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * sorted.size()))];
   };
-  const uint32_t writeMedian = writes.empty() ? 0u : writes[writes.size() / 2];
+  char writeShare[64] = "";
+  if (!writes.empty()) std::snprintf(writeShare, sizeof writeShare, "; scale and convert %u us", writes[writes.size() / 2]);
   const double frame = 1e6 / 60;
   std::fprintf(stderr,
                "morvane: timing: %zu frames through the %s; present median %u us (%.1f %% of a "
-               "frame; scale and convert %u us), p99 %u us (%.1f %%); window shown after %.0f ms, "
-               "first frame after %.0f ms; peak resident %.1f MB\n",
+               "frame%s), p99 %u us (%.1f %%); window shown after %.0f ms, first frame after %.0f ms "
+               "(%.0f ms of processor time); peak resident %.1f MB\n",
                sorted.size(), g.path == PresentPath::kSurface ? "window surface" : "renderer", at(0.5),
-               100.0 * at(0.5) / frame, writeMedian, at(0.99), 100.0 * at(0.99) / frame, t.windowShownMs,
-               t.firstFrameMs, PeakResidentKilobytes() / 1024.0);
+               100.0 * at(0.5) / frame, writeShare, at(0.99), 100.0 * at(0.99) / frame, t.windowShownMs,
+               t.firstFrameMs, t.firstFrameCpuMs, PeakResidentKilobytes() / 1024.0);
 }
 
 void ApplyScale(int scale) {
@@ -558,7 +561,10 @@ int PresentFrame() {
     if (++t.presents == 1) {
       t.windowShownMs = MillisecondsSinceStart();
     } else {
-      if (t.presents == 2) t.firstFrameMs = MillisecondsSinceStart();
+      if (t.presents == 2) {
+        t.firstFrameMs = MillisecondsSinceStart();
+        t.firstFrameCpuMs = 1e3 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+      }
       t.presentMicros.push_back(static_cast<uint32_t>(
           std::chrono::duration_cast<std::chrono::microseconds>(end - begin).count()));
     }
