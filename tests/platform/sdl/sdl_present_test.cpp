@@ -1,9 +1,18 @@
-// What the real backend puts in its window, read back from SDL's dummy video driver:
-// every presented frame must be the back buffer enlarged by the window scale, pixel for
-// pixel, whichever way the frame went and however little of it changed.
+// What the real backend puts in its window: every presented frame must be the back
+// buffer enlarged by the window scale, pixel for pixel, whichever way the frame went and
+// however little of it changed. On SDL's dummy video driver the window's pixels are
+// read back from SDL; in an X window (SDL_VIDEODRIVER=x11 under Xvfb) from the X server,
+// so what is checked is what the screen shows.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#if defined(MORVANE_TEST_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#define READ_FROM_X_SERVER 1
+#endif
 
 #include <cstdlib>
 #include <string>
@@ -18,12 +27,50 @@ namespace {
 constexpr int W = platform_internal::kScreenWidth;
 constexpr int H = platform_internal::kScreenHeight;
 
-// The window's pixels as 0xRRGGBB, read from its surface or, on the renderer path,
-// from the renderer.
+#ifdef READ_FROM_X_SERVER
+// What the X server shows in the window, after the exposures it has sent are answered.
+bool ReadFromXServer(SDL_Window* window, int& w, int& h, std::vector<uint32_t>& out) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  for (int i = 0; i < 20; ++i) {
+    PumpMessages();
+    SDL_Delay(2);
+  }
+  XSync(info.info.x11.display, False);
+  SDL_GetWindowSize(window, &w, &h);
+  XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, static_cast<unsigned>(w),
+                            static_cast<unsigned>(h), AllPlanes, ZPixmap);
+  if (image == nullptr) return true;  // out stays empty: unreadable
+  auto channel = [](unsigned long pixel, unsigned long mask) {
+    if (mask == 0) return 0ul;
+    int shift = 0;
+    while (!(mask >> shift & 1)) ++shift;
+    const unsigned long v = (pixel & mask) >> shift, top = mask >> shift;
+    return top == 0xFF ? v : v * 255 / top;
+  };
+  out.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const unsigned long p = XGetPixel(image, x, y);
+      out[static_cast<size_t>(y) * w + x] = static_cast<uint32_t>(
+          channel(p, image->red_mask) << 16 | channel(p, image->green_mask) << 8 | channel(p, image->blue_mask));
+    }
+  }
+  XDestroyImage(image);
+  return true;
+}
+#endif
+
+// The window's pixels as 0xRRGGBB: from the X server in an X window, else from the
+// window surface or, on the renderer path, from the renderer.
 std::vector<uint32_t> WindowPixels(int& w, int& h) {
   SDL_Window* window = sdl_backend::Window();
   std::vector<uint32_t> out;
   if (window == nullptr) return out;
+#ifdef READ_FROM_X_SERVER
+  if (ReadFromXServer(window, w, h, out)) return out;
+#endif
   if (sdl_backend::PresentsToWindowSurface()) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) return out;
