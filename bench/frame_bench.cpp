@@ -6,8 +6,12 @@
 // 16,667-microsecond frame, in percent.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -258,8 +262,7 @@ void BM_PeakResidentOneMatchSeries(benchmark::State& state) {
 BENCHMARK(BM_PeakResidentOneMatchSeries)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From nothing loaded to the title's first frame on screen: the settings file, the
-// font, the system sounds and the title's pictures. The window itself is the real
-// backend's part; its figure comes from MORVANE_TIMING in the real window.
+// font, the system sounds and the title's pictures; the window is the next benchmark's.
 void BM_StartupToFirstFrame(benchmark::State& state) {
   FindAssets();
   for (auto _ : state) {
@@ -278,5 +281,65 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   headless::Reset();
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game itself (bin/morvane) started as a player starts it, window and all: in the X
+// display of $DISPLAY when there is one, else on SDL's dummy video driver. The time is
+// the game's own figure (MORVANE_TIMING) from its start to its first frame presented;
+// the game is then closed as by Ctrl+C. Peak memory and the way frames went come along.
+void BM_GameStartupToFirstFrame(benchmark::State& state) {
+  std::error_code ec;
+  const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "morvane";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "morvane_bench_startup";
+  std::filesystem::create_directories(folder);  // no wexla.dat there
+  double peakMb = 0;
+  bool surface = false;
+  for (auto _ : state) {
+    int out[2];
+    if (pipe(out) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(out[1], 2);
+      close(out[0]);
+      setenv("MORVANE_TIMING", "1", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 0);
+      if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "dummy", 0);
+      if (chdir(folder.c_str()) == 0) execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    // The game says its way of presenting once its window is up; half a second later
+    // its title has long been on screen.
+    std::string said;
+    char buffer[4096];
+    ssize_t n;
+    bool interrupted = false;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
+      said.append(buffer, static_cast<size_t>(n));
+      if (!interrupted && said.find("frames go") != std::string::npos) {
+        usleep(500'000);
+        kill(child, SIGINT);
+        interrupted = true;
+      }
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const size_t at = said.find("first frame after ");
+    const size_t peak = said.find("peak resident ");
+    if (at == std::string::npos || peak == std::string::npos) {
+      state.SkipWithError(("the game gave no timing line: " + said).c_str());
+      break;
+    }
+    state.SetIterationTime(std::atof(said.c_str() + at + 18) / 1000.0);
+    peakMb = std::atof(said.c_str() + peak + 14);
+    surface = said.find("frames go to the window surface") != std::string::npos;
+  }
+  state.counters["peak_MB"] = peakMb;
+  state.counters["window_surface"] = surface ? 1 : 0;
+}
+BENCHMARK(BM_GameStartupToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -64,10 +64,7 @@ FrameScaler::FrameScaler(const PixelLayout& layout) : layout_(layout) {
       (!Contiguous(layout.alphaMask) || layout.alphaMask > room || (seen & layout.alphaMask) != 0)) {
     return;
   }
-  for (int c = 0; c < 3; ++c) {
-    shift_[c] = std::countr_zero(channels[c]);
-    bits_[c] = std::popcount(channels[c]);
-  }
+  for (int c = 0; c < 3; ++c) shift_[c] = std::countr_zero(channels[c]);
   auto wholeByte = [](uint32_t mask) {
     return mask == 0xFFu || mask == 0xFF00u || mask == 0xFF0000u || mask == 0xFF000000u;
   };

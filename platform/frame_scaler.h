@@ -1,7 +1,8 @@
 // Enlarges the 368 x 272 RGB565 frame by a whole rate (nearest neighbour) straight into
 // a window's pixel memory, in the window's own pixel format. Knows nothing of SDL: the
 // backend describes the format by its channel masks, so the conversion can be tested
-// and timed without a window.
+// and timed without a window. Also finds the rows that changed from one frame to the
+// next, so only those need converting and sending.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +24,10 @@ struct PixelLayout {
 class FrameScaler {
  public:
   enum class Method {
-    kUnsupported,    // the layout cannot be written (bad masks, paletted, wider channels)
-    kSame565,        // the window is RGB565 too: rows are copied and widened
+    kUnsupported,       // cannot be written: paletted, bad masks, channels over 16 bits
+    kSame565,           // the window is RGB565 too: rows are copied and widened
     kEightBitChannels,  // 4-byte pixels with whole-byte channels: computed per row
-    kTable,          // any other layout: one table entry per 565 colour
+    kTable,             // any other layout: one table entry per 565 colour
   };
 
   explicit FrameScaler(const PixelLayout& layout);
@@ -56,9 +57,7 @@ class FrameScaler {
 
   PixelLayout layout_;
   Method method_ = Method::kUnsupported;
-  // Channel placement for the computed paths: bit shift and width of each channel.
-  int shift_[3] = {};
-  int bits_[3] = {};
+  int shift_[3] = {};  // where red, green and blue start, for the computed path
   std::vector<uint32_t> table_;  // kTable only
   std::vector<uint32_t> row_;    // one converted source row
   std::vector<uint16_t> row16_;  // the same for 2-byte layouts
