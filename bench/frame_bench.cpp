@@ -139,7 +139,8 @@ struct FourCpuMatch {
   bool Decided() const { return match->finishFrames != 0 || match->leave != 0; }
 };
 
-// The match loop's drawn frame, as the match runner runs it, presented at scale 2.
+// The match loop's drawn frame, as the match runner runs it, presented at scale 2;
+// "present_pct" is the present's part of it.
 void BM_DrawnFourPlayerFrame(benchmark::State& state) {
   headless::Reset();
   StartPlatform();
@@ -149,7 +150,7 @@ void BM_DrawnFourPlayerFrame(benchmark::State& state) {
     SceneContext context;
     context.settings = m.settings;
     long restarts = 0;
-    auto spent = std::chrono::steady_clock::duration::zero();
+    auto spent = std::chrono::steady_clock::duration::zero(), presenting = spent;
     for (auto _ : state) {
       if (m.Decided()) {
         state.PauseTiming();
@@ -165,10 +166,16 @@ void BM_DrawnFourPlayerFrame(benchmark::State& state) {
       m.match->Draw();
       m.match->UpdateSound();
       PaceFrame(context);  // the FPS figure; the headless clock makes the wait free
+      const auto present = std::chrono::steady_clock::now();
       window.Present();
-      spent += std::chrono::steady_clock::now() - start;
+      const auto end = std::chrono::steady_clock::now();
+      spent += end - start;
+      presenting += end - present;
     }
     SharePerIteration(state, spent);
+    state.counters["present_pct"] = state.counters["pct_of_frame"] *
+                                    std::chrono::duration<double>(presenting).count() /
+                                    std::chrono::duration<double>(spent).count();
     state.counters["restarts"] = static_cast<double>(restarts);
   }
   EndPlatform();
