@@ -95,6 +95,7 @@ void SetRandomSeed(uint64_t seed) {
   SeedRandom(seed);
 }
 void RequestQuit() { S().quit = true; }
+void PassFrameTime() { S().pollsSincePresent = kPollsBeforeSkip; }
 void OnFrame(std::function<void(long frame)> script) { S().script = std::move(script); }
 long FrameNumber() { return S().frame; }
 

@@ -343,6 +343,7 @@ TEST_F(CharacterSelectTest, Screenshots) {
     ScriptKeysFromNow({{5, kKeyboardZ}}, shot.quitFrame);
     RunCharacterSelectScene(context, shot.mode);
     SaveTestScreenshot(shot.name);
+    EXPECT_EQ(context.frameLength, 16666) << shot.name << ": its last frame shows 60 FPS";
     TearDown();  // a fresh platform for the next picture
     SetUp();
   }

@@ -386,6 +386,7 @@ TEST_F(OptionsRunnerTest, MenuScreenshot) {
   ScriptKeysFromNow(Taps({kKeyboardDown, kKeyboardDown, kKeyboardDown, kKeyboardDown}), 12);
   RunOptionsScene(context);
   SaveTestScreenshot("options_menu");
+  EXPECT_EQ(context.frameLength, 16666) << "the picture's last frame shows 60 FPS";
 }
 
 // A test of its own: a closed window stays closed until the next test's reset.
