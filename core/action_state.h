@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct Actor;
+struct ModeRules;
 
 namespace ActionState {
 constexpr int16_t Stand = 0;
@@ -66,6 +67,6 @@ int16_t ClassifyHitImmunity(const Actor& actor);
 bool IsUnparryableState(const Actor& attacker);
 bool IsClingingState(const Actor& actor);
 bool IsFlightState(const Actor& actor);
-bool IsInParryWindow(const Actor& defender, int16_t attackerX);
+bool IsInParryWindow(const ModeRules& rules, const Actor& defender, int16_t attackerX);
 // Draws one random number whenever the first four conditions hold.
-bool TryAutoParry(const Actor& defender, int16_t attackerX);
+bool TryAutoParry(const ModeRules& rules, const Actor& defender, int16_t attackerX);

@@ -173,7 +173,7 @@ ActorFrame::ActorFrame(EventAbstract& m, int16_t p, int16_t a, int16_t b, int16_
     : match(m), player(p), others{a, b, c}, me(m.actors[p]), carryFacing(m.actors[p].facing) {}
 
 bool ActorFrame::Held(int button) const { return me.buttons[button] != 0; }
-bool ActorFrame::Ability(int k) const { return me.abilities[k] != 0; }
+bool ActorFrame::Ability(int k) const { return AbilityActs(match.rules, me, k); }
 void ActorFrame::Sound(int index) { match.soundRequest[index] = 1; }
 
 bool ActorFrame::EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices) {

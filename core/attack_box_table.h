@@ -11,6 +11,7 @@
 
 class EventAbstract;
 struct Actor;
+struct ModeRules;
 
 // How a row's x extent is found.
 enum class BoxReach : uint8_t {
@@ -50,7 +51,7 @@ struct AttackerPose {
   bool widened;      // ability 97
 };
 
-AttackerPose PoseOf(const Actor& attacker, int16_t carriedItemSize);
+AttackerPose PoseOf(const ModeRules& rules, const Actor& attacker, int16_t carriedItemSize);
 
 // The first row naming the state whose active frames hold the state frame.
 const AttackBoxRow* FindAttackRow(std::span<const AttackBoxRow> rows, int16_t state,

@@ -31,7 +31,7 @@ Actor& KKCpu::Target() const {
 }
 int KKCpu::Dx() const { return std::abs(me.x - Target().x); }
 int KKCpu::Dy() const { return std::abs(me.y - Target().y); }
-bool KKCpu::Ability(int k) const { return me.abilities[k] != 0; }
+bool KKCpu::Ability(int k) const { return AbilityActs(match.rules, me, k); }
 bool KKCpu::Holding() const { return me.heldPlayer != kNoPlayer; }
 bool KKCpu::Carrying() const { return me.carriedKind != 0; }
 bool KKCpu::AnyItem() const {

@@ -173,7 +173,7 @@ bool IsFlyingState(int16_t s) {
 bool KKReaction(EventAbstract& match, int16_t player) {
   Actor& p = match.actors[player];
   const bool front = BlowFromFront(p);
-  const bool shrugs = p.abilities[128] != 0 && p.dashing != 0;
+  const bool shrugs = AbilityActs(match.rules, p, 128) && p.dashing != 0;
   if (IsFlyingState(p.actionState)) {
     p.stun = 0;
     return true;
@@ -207,7 +207,7 @@ bool KKReaction(EventAbstract& match, int16_t player) {
   return true;
 }
 
-const HitRules kHitRules{kRows, IsKKBodyAttack, true, false, true, KKParryState};
+const HitRules kHitRules{kRows, IsKKBodyAttack, false, true, KKParryState};
 const DamageRules kDamageRules{KKReaction, false, BreaksKKHold};
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/input.h"
 #include "modes/kk/event_kk.h"
 #include "modes/kk/kk_coded_states.h"
+#include "modes/kk/kk_rules.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class InputRules {
 
  private:
   bool Held(ActorButton b) const { return a_.buttons[b] != 0; }
-  bool Ability(int k) const { return a_.abilities[k] != 0; }
+  bool Ability(int k) const { return AbilityActs(kFightingRules, a_, k); }
   bool Holding() const { return a_.heldPlayer != kNoPlayer; }
   bool Carrying() const { return a_.carriedKind != 0; }
   bool EmptyHanded() const { return !Carrying() && !Holding(); }
@@ -401,7 +402,7 @@ void InputRules::Run() {
 void ReadKKInput(Actor& actor) {
   InputRules(actor).Run();
   if (actor.invisible != 0 && actor.buttons[kButtonB] == 0) actor.invisible = 0;
-  if (actor.abilities[60] != 0) {
+  if (AbilityActs(kFightingRules, actor, 60)) {
     actor.shotVariant = actor.buttons[kButtonDown] != 0 && DetectDoubleTapDown(actor) ? 1 : 0;
   }
 }

@@ -8,10 +8,16 @@
 
 #include "core/event_abstract.h"
 #include "support/headless_fixture.h"
+#include "test_rules.h"
 
-class BareMatch : public EventAbstract {
+// The rules come first so that a test may change them on the match it drives.
+struct BareMatchRules {
+  ModeRules testRules;
+};
+
+class BareMatch : public BareMatchRules, public EventAbstract {
  public:
-  BareMatch() {
+  BareMatch() : BareMatchRules{kTestRules}, EventAbstract(testRules) {
     for (int16_t p = 0; p < kPlayerCount; ++p) {
       Actor& a = actors[p];
       a.playerIndex = p;

@@ -1,0 +1,47 @@
+// What differs among the single-stage modes (fighting, danmaku, ceiling-break) in the
+// state code and hit rules they share. Each mode keeps one constexpr value of this and
+// its controller hands it to the match; shared code reads the value, never the mode.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+struct Actor;
+
+// Ability codes that the shared code reads by name.
+namespace Ability {
+constexpr int16_t ParryAnySide = 34;  // parries whichever way he faces
+constexpr int16_t StageDrain = 65;    // loses vitality slowly on a map of kind 1
+constexpr int16_t Regeneration = 77;  // regains vitality slowly
+constexpr int16_t WideReach = 97;     // a larger body and a longer, deeper attack box
+constexpr int16_t AutoParry = 129;    // may parry an attack while standing or walking
+}  // namespace Ability
+
+// The abilities that still act in a mode whose character skills are off: they change a
+// body or a timer, never start a state.
+inline constexpr int16_t kTraitAbilities[] = {Ability::ParryAnySide, Ability::StageDrain,
+                                              Ability::Regeneration, Ability::WideReach};
+
+struct ModeRules {
+  // Character abilities: with skills off only the listed traits act. The roster flags
+  // stay on the Actor either way (drawing and set-up still see them).
+  bool skillsAct;
+  std::span<const int16_t> abilitiesWithoutSkills;
+
+  bool downedClearsRaisedBox;    // lying down lowers the body box again
+  bool knockOutDropsItem;        // a knocked-out player lets his item fall
+  bool thrownBodyRestartsFrame;  // a thrown body lands in Downed at frame 0, else keeps its count
+  bool parryPushesBack;          // the parrying player slides back
+  int16_t parrySound;            // requested with the push; -1 for none
+  bool dashBouncesOffWall;       // a run into a wall becomes a blow-away
+  bool stanceDashBouncesOffWall; // the same for the item-stance run
+  bool kind2SwingVolleys;        // a charged kind-2 item fires (151 on foot, 157 in the air)
+  int16_t swingThrustFrame;      // 1: the thrust speed is set with the form; 3: with the sound
+  int16_t heldAirSwingSoundFrame;  // the swing sound of 133
+  int16_t longLandedThrowEnd;      // the last frame of 130
+  bool teammatesSafe;            // a blow never lands on the attacker's own side
+  int16_t stanceExitWalk;        // the walk that letting go of A in 177 returns to
+};
+
+// The one test of a character's ability: his flag is set and the mode lets it act.
+bool AbilityActs(const ModeRules& rules, const Actor& actor, int code);
