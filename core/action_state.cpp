@@ -42,15 +42,6 @@ bool PassesParryFacing(const ModeRules& rules, const Actor& defender, int16_t at
 
 }  // namespace
 
-bool IsItemInFlight(int16_t itemState) {
-  switch (itemState) {
-    case 2: case 11: case 14: case 15: case 16: case 23:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsUntouchableState(int16_t state) { return InRanges(kUntouchable, state); }
 bool IsUnparryableStateNumber(int16_t state) { return InRanges(kUnparryable, state); }
 bool IsClingingStateNumber(int16_t state) { return state == 14 || (state >= 261 && state <= 267); }

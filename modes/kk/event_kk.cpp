@@ -37,7 +37,6 @@ const KKSoundEntry kKKSounds[kKKSoundCount] = {
 
 namespace {
 
-constexpr int32_t kFramesPerMinute = 3600;
 constexpr int32_t kFinishedFramesShown = 180;
 
 // Throw sounds and the abilities that change a throw.
@@ -199,7 +198,7 @@ void EventKK::TickRunning() {
 }
 
 void EventKK::ApplyTimeLimit() {
-  const int64_t limit = static_cast<int64_t>(settings.timeLimitKK) * kFramesPerMinute;
+  const int64_t limit = TimeLimit();
   if (limit == 0 || frameCount < limit) return;
   // The players still in share the worst place still free: 4 (no bonus) when nobody
   // has been placed yet.

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int16_t kThrownBody = 76;
 
 bool TowardFacing(const ActorFrame& f) {
   return (f.Held(kButtonRight) && f.me.facing == 1) || (f.Held(kButtonLeft) && f.me.facing == -1);
@@ -248,7 +247,7 @@ void BodyThrow(ActorFrame& f, Actor& held) {
   held.vz = 3.5;
   held.facing = static_cast<int16_t>(-a.facing);
   Arm(held);
-  held.actionState = f.Ability(14) && KKStateHasCode(319) ? int16_t{319} : kThrownBody;
+  held.actionState = f.Ability(14) && KKStateHasCode(319) ? int16_t{319} : ActionState::ThrownBody;
   held.stateFrame = 0;
   held.lastAttacker = f.player;
 }

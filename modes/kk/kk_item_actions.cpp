@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int16_t kFall = 21;
-constexpr int16_t kSpellMove = 1001;
-constexpr int16_t kSpellShot = 1003;
 constexpr int16_t kMessageFrames = 420;
 constexpr int32_t kSpellBreakBonus = 50;  // counter 4, shown as 5000 points
 
@@ -257,7 +254,7 @@ void AirCharge(ActorFrame& f, const AirChargeRule& rule) {
   FaceByHeldDirection(f);
   if (a.stateFrame == 5) f.Sound(rule.sound);
   if (!f.Held(kButtonA)) {
-    a.actionState = kFall;
+    a.actionState = ActionState::Fall;
     a.stateFrame = 0;
     return;
   }
@@ -280,7 +277,7 @@ void SpellRelease(ActorFrame& f) {
   const bool shooter = a.leaderClass == 4;
   Spend(f, shooter ? 25 : 15);
   BreakIfSpent(f);
-  a.actionState = shooter ? kSpellShot : kSpellMove;
+  a.actionState = shooter ? ActionState::SpellShot : ActionState::SpellMove;
   a.stateFrame = 0;
 }
 
@@ -421,8 +418,8 @@ bool RunKKItemActionState(ActorFrame& f) {
   // These count their own frames.
   switch (s) {
     case 158: SpellRelease(f); return true;
-    case kSpellMove: SpellMove(f); return true;
-    case kSpellShot: SpellShot(f); return true;
+    case ActionState::SpellMove: SpellMove(f); return true;
+    case ActionState::SpellShot: SpellShot(f); return true;
     default: break;
   }
   if (const AirChargeRule* air = FindAirCharge(s)) {

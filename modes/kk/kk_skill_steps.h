@@ -50,7 +50,7 @@ inline void WhiteFlash(EventAbstract& match) {
 }
 
 // Into the fall (state 21) from wherever the actor is.
-inline void IntoFall(Actor& a) { EnterAt(a, 21); }
+inline void IntoFall(Actor& a) { EnterAt(a, ActionState::Fall); }
 
 // An effect of the given kind standing still at (x, y, z).
 inline Shot& StillEffect(ActorFrame& f, int16_t type, int16_t lifetime, int16_t size,

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int16_t kLeapJump = 18;
-constexpr int16_t kLandingShock = 402;
 
 // ---- multi-hit air strings ---------------------------------------------------------
 
@@ -105,7 +103,7 @@ void RunLeap(ActorFrame& f, const Leap& leap) {
   BounceOffWall(f);
   if (!f.landed) return;
   a.Land();
-  if (leap.shock) EnterAt(a, kLandingShock);
+  if (leap.shock) EnterAt(a, ActionState::LandingShock);
 }
 
 struct Dust {
@@ -241,7 +239,7 @@ void StoopingDive(ActorFrame& f) {
   if (HitLanded(a)) {
     a.vx = -a.facing;
     a.vy = 0;
-    EnterAt(a, kLeapJump);
+    EnterAt(a, ActionState::LeapJump);
     if (RandomUpTo(3) < 3) {
       a.cpuPlan = 13;
       a.cpuPlanTimer = -1;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int16_t kFall = 21;
-constexpr int16_t kDownedHit = 68;
 
 bool IsPlayer(int16_t i) { return i >= 0 && i < kPlayerCount; }
 
@@ -24,11 +22,11 @@ Actor* Linked(ActorFrame& f) {
   return IsPlayer(v) && v != f.player ? &f.match.actors[v] : nullptr;
 }
 
-bool Lying(const Actor& v) { return v.actionState == ActionState::Downed || v.actionState == kDownedHit; }
+bool Lying(const Actor& v) { return v.actionState == ActionState::Downed || v.actionState == ActionState::DownedHit; }
 
 void Strike(Actor& victim, double damage) {
   victim.SetPendingDamage(damage);
-  EnterAt(victim, kDownedHit);
+  EnterAt(victim, ActionState::DownedHit);
 }
 
 void SitOn(Actor& a, const Actor& victim) {
@@ -143,7 +141,7 @@ void HeldPunches(ActorFrame& f) {
     if (ground) {
       a.ResetToStanding();
     } else {
-      EnterAt(a, kFall);
+      EnterAt(a, ActionState::Fall);
     }
     return;
   }

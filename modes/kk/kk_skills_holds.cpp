@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int16_t kFall = 21;
-constexpr int16_t kDownedHit = 68;
-constexpr int16_t kTumble = 86;
-constexpr int16_t kDragged = 473;
 
 void PlaceAt(Actor& a, int x, int y, int z) {
   a.x = static_cast<int16_t>(x);
@@ -69,7 +65,7 @@ void SlamDown(ActorFrame& f, bool withSound) {
   Actor* held = Seized(f);
   if (held == nullptr) return;
   PlaceAt(*held, a.x + 16 * a.facing, a.y, a.z);
-  EnterAt(*held, kDownedHit);
+  EnterAt(*held, ActionState::DownedHit);
   held->downCounter = 1200;
   held->SetPendingDamage(4 * a.holdPower + 2 * held->grabStrength);
   if (withSound) f.Sound(4);
@@ -129,7 +125,7 @@ void Piledriver(ActorFrame& f, bool first) {
   Actor* held = Seized(f);
   if (first) {
     if (held == nullptr || held->actionState != ActionState::Downed) {
-      EnterAt(a, kFall);
+      EnterAt(a, ActionState::Fall);
       return;
     }
     Stop(a);
@@ -172,7 +168,7 @@ void Piledriver(ActorFrame& f, bool first) {
   a.z = 1;
   a.vz = 3.5;
   a.vx = -0.5 * a.facing;  // he springs back off the body
-  EnterAt(a, kFall);
+  EnterAt(a, ActionState::Fall);
 }
 
 // ---- counter-throw ------------------------------------------------------------------
@@ -288,7 +284,7 @@ void Swing(ActorFrame& f, bool first) {
     if (ground) {
       a.ResetToStanding();
     } else {
-      EnterAt(a, kFall);
+      EnterAt(a, ActionState::Fall);
     }
     return;
   }
@@ -315,7 +311,7 @@ void DragCarry(ActorFrame& f, Actor& held) {
 }
 
 void TumbleAway(Actor& a) {
-  EnterAt(a, kTumble);
+  EnterAt(a, ActionState::Tumble);
   a.vz = 2;
 }
 
@@ -336,7 +332,7 @@ void DragRun(ActorFrame& f) {
     a.dashing = 1;
     a.vx = (a.GetEffectiveSpeed() - held->grabStrength + 5) * 0.1 * a.facing;
     a.vy = 0;
-    EnterAt(*held, kDragged);
+    EnterAt(*held, ActionState::Dragged);
   } else {
     const double limit = 1.25 * std::fabs(ComputeWalkVelocity(a));
     a.vx = std::clamp(a.vx * 1.02, -limit, limit);
@@ -361,7 +357,7 @@ void DragRelease(ActorFrame& f) {
   }
   DragCarry(f, *held);
   if (frame != 5) return;
-  if (held->actionState == kDragged) {
+  if (held->actionState == ActionState::Dragged) {
     EnterAt(*held, 474);
     held->lastAttacker = f.player;
     held->x = static_cast<int16_t>(a.x + 25 * a.facing);

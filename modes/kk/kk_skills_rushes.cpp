@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr int16_t kLeapJump = 18;
-constexpr int16_t kFall = 21;
-constexpr int16_t kPickUp = 51;
-constexpr int16_t kTumble = 86;
 constexpr int16_t kNobody = 8;
 
 void Slowing(Actor& a) {
@@ -66,7 +62,7 @@ void BounceOffTheHit(Actor& a) {
   a.vz = 3.5;
   a.vx = -0.5 * a.facing;
   a.vy = 0;
-  EnterAtFrameZero(a, kFall);
+  EnterAtFrameZero(a, ActionState::Fall);
 }
 
 void Rush(ActorFrame& f, const RushRule& rule) {
@@ -235,7 +231,7 @@ void TeleportStrike(ActorFrame& f, bool frameZero) {
   Friction(a);
   if (HitLanded(a)) return;
   // Nobody was struck: the strike overreaches.
-  EnterWithoutPlan(a, kTumble);
+  EnterWithoutPlan(a, ActionState::Tumble);
   a.vz = 2;
   a.dashing = 0;
   a.raisedBox = 0;
@@ -280,7 +276,7 @@ void AirDash(ActorFrame& f) {
   }
   if (n >= 9 && n <= 15) Friction(a);
   if (n >= 16) {
-    a.actionState = kLeapJump;
+    a.actionState = ActionState::LeapJump;
     a.stateFrame = 6;
   }
 }
@@ -313,7 +309,7 @@ void ItemSpin(ActorFrame& f, const ItemSpinRule& rule) {
       a.Land();
       return;
     }
-    if (n >= rule.end) EnterAtFrameZero(a, kFall);
+    if (n >= rule.end) EnterAtFrameZero(a, ActionState::Fall);
   } else if (n >= rule.end) {
     ReturnToStanding(a);
   }
@@ -415,11 +411,11 @@ void JumpToItem(ActorFrame& f, bool frameZero) {
   if (i >= 0) {
     a.x = f.match.items[i].x;
     a.y = f.match.items[i].y;
-    EnterAtFrameZero(a, kPickUp);
+    EnterAtFrameZero(a, ActionState::PickUp);
     return;
   }
   a.ResetToStanding();
-  EnterAtFrameZero(a, kTumble);
+  EnterAtFrameZero(a, ActionState::Tumble);
   a.vx = a.facing;
   a.vz = 2;
 }

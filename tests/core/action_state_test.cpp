@@ -46,13 +46,6 @@ TEST(ActionStateSets, MembershipAtTheBlockEdges) {
   }
 }
 
-TEST(ActionStateSets, ItemInFlightStates) {
-  for (int16_t s = 0; s <= 99; ++s) {
-    const bool expected = s == 2 || s == 11 || s == 14 || s == 15 || s == 16 || s == 23;
-    EXPECT_EQ(IsItemInFlight(s), expected) << "item state " << s;
-  }
-}
-
 TEST(ClassifyHitImmunity, FirstMatchWins) {
   struct Case {
     const char* what;
