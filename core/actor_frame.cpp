@@ -177,17 +177,16 @@ bool ActorFrame::Ability(int k) const { return AbilityActs(match.rules, me, k); 
 void ActorFrame::Sound(int index) { match.soundRequest[index] = 1; }
 
 bool ActorFrame::EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices) {
-  const int16_t state = FirstChoice(choices, stateHasCode);
+  const int16_t state = FirstChoice(choices);
   if (state < 0) return false;
   me.actionState = state;
   me.stateFrame = 0;
   return true;
 }
 
-int16_t FirstChoice(std::initializer_list<std::pair<bool, int16_t>> choices,
-                    bool (*hasCode)(int16_t state)) {
+int16_t FirstChoice(std::initializer_list<StateChoice> choices) {
   for (const auto& [condition, state] : choices) {
-    if (condition && (hasCode == nullptr || hasCode(state))) return state;
+    if (condition) return state;
   }
   return -1;
 }

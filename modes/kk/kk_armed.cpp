@@ -7,7 +7,6 @@
 #include "core/geometry.h"
 #include "core/item.h"
 #include "core/shot.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_frame.h"
 #include "modes/kk/kk_paired_shots.h"
 
@@ -247,33 +246,36 @@ void BodyThrow(ActorFrame& f, Actor& held) {
   held.vz = 3.5;
   held.facing = static_cast<int16_t>(-a.facing);
   Arm(held);
-  held.actionState = f.Ability(14) && KKStateHasCode(319) ? int16_t{319} : ActionState::ThrownBody;
+  held.actionState = f.Ability(14) ? int16_t{319} : ActionState::ThrownBody;
   held.stateFrame = 0;
   held.lastAttacker = f.player;
 }
 
-bool RunKKArmedState(ActorFrame& f) {
-  Actor& a = f.me;
-  switch (a.actionState) {
-    case 123: case 128:
-      AirThrow(f);
-      return true;
-    case 125: case 130:
-      LandedThrow(f);
-      return true;
-    case 111: case 114: case 116: case 119: case 113: case 118: case 121: case 124: case 126:
-    case 129: case 131: case 133: case 141: case 143:
-      break;
-    default:
-      return false;
-  }
-  a.stateFrame += 1;
-  switch (a.actionState) {
-    case 111: case 114: case 116: case 119: GroundSwing(f); break;
-    case 113: case 118: AirSwing(f); break;
-    case 121: case 124: case 126: case 129: GroundThrow(f); break;
-    case 131: case 133: HeldSwing(f); break;
-    default: HeldThrow(f); break;
-  }
-  return true;
-}
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {111, 111, kCount, GroundSwing},
+    {113, 113, kCount, AirSwing},
+    {114, 114, kCount, GroundSwing},
+    {116, 116, kCount, GroundSwing},
+    {118, 118, kCount, AirSwing},
+    {119, 119, kCount, GroundSwing},
+    {121, 121, kCount, GroundThrow},
+    {123, 123, kOwn, AirThrow},  // counts only in the air
+    {124, 124, kCount, GroundThrow},
+    {125, 125, kOwn, LandedThrow},
+    {126, 126, kCount, GroundThrow},
+    {128, 128, kOwn, AirThrow},
+    {129, 129, kCount, GroundThrow},
+    {130, 130, kOwn, LandedThrow},
+    {131, 131, kCount, HeldSwing},
+    {133, 133, kCount, HeldSwing},
+    {141, 141, kCount, HeldThrow},
+    {143, 143, kCount, HeldThrow},
+};
+
+}  // namespace
+
+StateFamily KKArmedRows() { return kRows; }

@@ -3,10 +3,10 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/actor_frame.h"
 #include "core/cpu_target.h"
 #include "core/geometry.h"
 #include "modes/kk/event_kk.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_cpu.h"
 #include "platform/platform.h"
 
@@ -101,7 +101,7 @@ void KKCpu::Dash() {
   }
 }
 bool KKCpu::Enter(int16_t state) {
-  if (!KKStateHasCode(state)) return false;
+  if (state < 0) return false;
   me.actionState = state;
   me.stateFrame = 0;
   return true;
@@ -113,10 +113,10 @@ bool KKCpu::Start(int16_t state) {
   return true;
 }
 void KKCpu::StartAStrike() {
-  Start(FirstCodedChoice({{Holding(), 131}, {Carrying(), 111}, {true, ActionState::StrikeA}}));
+  Start(FirstChoice({{Holding(), 131}, {Carrying(), 111}, {true, ActionState::StrikeA}}));
 }
 void KKCpu::StartBStrike() {
-  Start(FirstCodedChoice({{Holding(), 141}, {Carrying(), 121}, {true, ActionState::StrikeB}}));
+  Start(FirstChoice({{Holding(), 141}, {Carrying(), 121}, {true, ActionState::StrikeB}}));
 }
 void KKCpu::PickAB() {
   const int a = me.GetEffectiveAttackA();
@@ -323,8 +323,8 @@ void ChoosePlan(KKCpu& cpu, int16_t oldPlan) {
   const Item& carried = cpu.match.items[me.carriedItem >= 0 && me.carriedItem < kItemCount ? me.carriedItem : 0];
   // Until the armed and holding attacks have their code, a CPU with something in hand
   // chooses as an empty-handed one: it could only stand and swing where it is.
-  const bool carrying = cpu.Carrying() && KKStateHasCode(111);
-  const bool holding = cpu.Holding() && (KKStateHasCode(131) || KKStateHasCode(141));
+  const bool carrying = cpu.Carrying();
+  const bool holding = cpu.Holding();
   if (!carrying && !holding) {
     if (d >= 2 && me.cpuMood == kMoodNone && !cpu.Carrying() && KindFiveOnStage(cpu)) {
       cpu.SetPlan(7, 10);

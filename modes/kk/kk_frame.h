@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/actor_frame.h"
+#include "core/states/state_table.h"
 
 class EventAbstract;
 struct Actor;
@@ -13,18 +14,20 @@ struct Actor;
 // One frame of player p against the other three.
 void UpdateKKActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c);
 
-// The state families; each returns false for a state it does not run.
-bool RunKKMovementState(ActorFrame& f);
-bool RunKKReactionState(ActorFrame& f);
-bool RunKKStrikeState(ActorFrame& f);
-bool RunKKArmedState(ActorFrame& f);
-bool RunKKItemActionState(ActorFrame& f);
-bool RunKKFinisherSkillState(ActorFrame& f);
-bool RunKKRushSkillState(ActorFrame& f);
-bool RunKKAirSkillState(ActorFrame& f);
-bool RunKKGroundSkillState(ActorFrame& f);
-bool RunKKHoldSkillState(ActorFrame& f);
-bool RunKKFallenSkillState(ActorFrame& f);
+// The state families, as rows of the fighting mode's state table.
+StateFamily KKMovementRows();
+StateFamily KKReactionRows();
+StateFamily KKStrikeRows();
+StateFamily KKArmedRows();
+StateFamily KKItemActionRows();
+StateFamily KKFinisherSkillRows();
+StateFamily KKRushSkillRows();
+StateFamily KKAirSkillRows();
+StateFamily KKGroundSkillRows();
+StateFamily KKHoldSkillRows();
+StateFamily KKFallenSkillRows();
+// The fighting mode's families in order.
+const StateTable& KKStateTable();
 
 // The speed of a run along x, toward the facing side.
 double RunVelocity(const ActorFrame& f);

@@ -7,7 +7,6 @@
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/message_lines.h"
-#include "modes/kk/kk_coded_states.h"
 #include "platform/platform.h"
 
 namespace {
@@ -155,9 +154,7 @@ const StatusBand kBands[] = {
 
 bool IsKKBodyAttack(int16_t state) { return state == 73 || state == 76 || state == 319 || state == 320; }
 
-int16_t KKParryState(const Actor&) {
-  return KKStateHasCode(ActionState::Parry) ? ActionState::Parry : int16_t{-1};
-}
+int16_t KKParryState(const Actor&) { return ActionState::Parry; }
 
 bool BreaksKKHold(int16_t state) { return state == 447 || state == 471; }
 

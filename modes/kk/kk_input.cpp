@@ -6,9 +6,9 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/actor_frame.h"
 #include "core/input.h"
 #include "modes/kk/event_kk.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_rules.h"
 
 namespace {
@@ -26,20 +26,18 @@ class InputRules {
   bool Carrying() const { return a_.carriedKind != 0; }
   bool EmptyHanded() const { return !Carrying() && !Holding(); }
 
-  // A new state: frame 0. A state without its code yet refuses and the row falls through.
+  // A new state: frame 0.
   bool Enter(int16_t state) {
-    if (!KKStateHasCode(state)) return false;
     a_.actionState = state;
     a_.stateFrame = 0;
     return true;
   }
   bool EnterKeepingFrame(int16_t state) {
-    if (!KKStateHasCode(state)) return false;
     a_.actionState = state;
     return true;
   }
   bool FirstOf(std::initializer_list<StateChoice> choices) {
-    const int16_t state = FirstCodedChoice(choices);
+    const int16_t state = FirstChoice(choices);
     return state >= 0 && Enter(state);
   }
 

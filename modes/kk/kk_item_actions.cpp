@@ -11,7 +11,6 @@
 #include "core/geometry.h"
 #include "core/message_lines.h"
 #include "core/shot.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_frame.h"
 #include "modes/kk/kk_skill_steps.h"
 #include "platform/platform.h"
@@ -201,10 +200,8 @@ void FaceByHeldDirection(ActorFrame& f) {
 
 namespace {
 
-// A ready charge's finisher; until that has its code the actor just stands up.
-void EnterFinisher(ActorFrame& f, int16_t next) {
-  if (!f.EnterFirst({{true, next}})) f.me.ResetToStanding();
-}
+// A ready charge turns into its finisher.
+void EnterFinisher(ActorFrame& f, int16_t next) { f.EnterFirst({{true, next}}); }
 
 // A short press of the rushing charge is a plain A strike, from its middle.
 void PlainStrike(ActorFrame& f) {
@@ -259,10 +256,6 @@ void AirCharge(ActorFrame& f, const AirChargeRule& rule) {
     return;
   }
   if (!f.landed) return;
-  if (!KKStateHasCode(rule.ground)) {
-    a.Land();
-    return;
-  }
   a.z = 0;
   a.vx = a.vy = a.vz = 0;
   a.actionState = rule.ground;
@@ -412,34 +405,32 @@ void ItemStanceDash(ActorFrame& f) {
 
 }  // namespace
 
-bool RunKKItemActionState(ActorFrame& f) {
-  Actor& a = f.me;
-  const int16_t s = a.actionState;
-  // These count their own frames.
-  switch (s) {
-    case 158: SpellRelease(f); return true;
-    case ActionState::SpellMove: SpellMove(f); return true;
-    case ActionState::SpellShot: SpellShot(f); return true;
-    default: break;
-  }
-  if (const AirChargeRule* air = FindAirCharge(s)) {
-    a.stateFrame += 1;
-    AirCharge(f, *air);
-    return true;
-  }
-  if (const ChargeRule* charge = FindCharge(s)) {
-    a.stateFrame += 1;
-    GroundCharge(f, *charge);
-    return true;
-  }
-  switch (s) {
-    case 151: a.stateFrame += 1; CardVolley(f); return true;
-    case ActionState::SpellCard: a.stateFrame += 1; SpellCard(f); return true;
-    case ActionState::Parry: case 410: a.stateFrame += 1; Parry(f); return true;
-    case ActionState::ItemStance: a.stateFrame += 1; ItemStance(f); return true;
-    case ActionState::ItemStanceWalk: a.stateFrame += 1; ItemStanceWalk(f); return true;
-    case ActionState::ItemStanceDash: a.stateFrame += 1; ItemStanceDash(f); return true;
-    case 428: a.stateFrame += 1; WalkingCharge(f); return true;
-    default: return false;
-  }
+namespace {
+
+using enum FrameRule;
+
+void ChargeState(ActorFrame& f) { GroundCharge(f, *FindCharge(f.me.actionState)); }
+void AirChargeState(ActorFrame& f) { AirCharge(f, *FindAirCharge(f.me.actionState)); }
+
+constexpr StateRow kRows[] = {
+    {151, 151, kCount, CardVolley},
+    {158, 158, kOwn, SpellRelease},
+    {ActionState::SpellCard, ActionState::SpellCard, kCount, SpellCard},
+    {ActionState::Parry, ActionState::Parry, kCount, Parry},
+    {ActionState::ItemStance, ActionState::ItemStance, kCount, ItemStance},
+    {ActionState::ItemStanceWalk, ActionState::ItemStanceWalk, kCount, ItemStanceWalk},
+    {ActionState::ItemStanceDash, ActionState::ItemStanceDash, kCount, ItemStanceDash},
+    {410, 410, kCount, Parry},
+    {428, 428, kCount, WalkingCharge},
+    {ActionState::SpellMove, ActionState::SpellMove, kOwn, SpellMove},
+    {ActionState::SpellShot, ActionState::SpellShot, kOwn, SpellShot},
+};
+
+}  // namespace
+
+StateFamily KKItemActionRows() {
+  static const FamilyRows rows =
+      FamilyRows(kRows).PerRule(kCharges, ChargeState)
+          .PerRule(kAirCharges, AirChargeState);
+  return rows.Rows();
 }

@@ -3,7 +3,6 @@
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_frame.h"
 #include "platform/platform.h"
 
@@ -114,7 +113,7 @@ void BlownAway(ActorFrame& f, bool firstFrame) {
   a.vz = ApplyGravity(a.vz);
   BounceOffWall(f);
   if (!f.landed) return;
-  if (a.actionState == 480 && KKStateHasCode(481)) {
+  if (a.actionState == 480) {
     a.actionState = 481;
     f.Sound(4);
     a.stateFrame = 0;
@@ -131,10 +130,10 @@ void Rise(ActorFrame& f) {
   const bool both = f.Held(kButtonA) && f.Held(kButtonB);
   const bool direction = f.Held(kButtonUp) || f.Held(kButtonDown) || f.Held(kButtonLeft) ||
                          f.Held(kButtonRight);
-  if (f.Ability(110) && both && KKStateHasCode(443)) {
+  if (f.Ability(110) && both) {
     a.actionState = 443;
   } else if (a.z < 1) {
-    a.actionState = f.Ability(53) && direction && KKStateHasCode(318) ? int16_t{318}
+    a.actionState = f.Ability(53) && direction ? int16_t{318}
                                                                        : ActionState::GetUp;
   } else {
     a.actionState = 17;
@@ -281,37 +280,33 @@ void GetUpGuard(ActorFrame& f) {
   a.invincibleTimer = static_cast<int16_t>(v * v * 5 + 3);
 }
 
-bool RunKKReactionState(ActorFrame& f) {
-  Actor& a = f.me;
-  const bool first = a.stateFrame == 0;
-  switch (a.actionState) {
-    case 69:
-      DroppedIn(f);  // counts only in the air
-      return true;
-    case 51: case 56: case 61: case 62: case 63: case 65: case 66: case 67: case 68: case 71:
-    case 72: case 73: case 76: case 81: case 86: case 87: case 88: case 98: case 458: case 459:
-    case 460: case 473: case 480:
-      a.stateFrame += 1;
-      break;
-    default:
-      return false;
-  }
-  switch (a.actionState) {
-    case 51: PickUp(f); break;
-    case 56: LiftDowned(f); break;
-    case 61: case 62: Flinch(f); break;
-    case 63: KnockedDown(f); break;
-    case 65: case 66: case 71: case 72: case 73: case 458: case 459: case 460: case 480:
-      BlownAway(f, first);
-      break;
-    case 67: case 473: Downed(f); break;
-    case 68: DownedHit(f); break;
-    case 76: ThrownBody(f, first); break;
-    case 81: GetUp(f); break;
-    case 86: case 87: Tumble(f, first); break;
-    case 88: TumbleLand(f); break;
-    case 98: KnockedOut(f); break;
-    default: break;
-  }
-  return true;
-}
+namespace {
+
+using enum FrameRule;
+
+void FirstFrameBlownAway(ActorFrame& f) { BlownAway(f, f.me.stateFrame == 1); }
+
+constexpr StateRow kRows[] = {
+    {ActionState::PickUp, ActionState::PickUp, kCount, PickUp},
+    {ActionState::LiftDowned, ActionState::LiftDowned, kCount, LiftDowned},
+    {ActionState::FlinchFront, ActionState::FlinchBack, kCount, Flinch},
+    {ActionState::KnockedDown, ActionState::KnockedDown, kCount, KnockedDown},
+    {ActionState::BlownAwayFront, ActionState::BlownAwayBack, kCount, FirstFrameBlownAway},
+    {ActionState::Downed, ActionState::Downed, kCount, Downed},
+    {ActionState::DownedHit, ActionState::DownedHit, kCount, DownedHit},
+    {ActionState::DroppedIn, ActionState::DroppedIn, kOwn, DroppedIn},  // counts only in the air
+    {ActionState::AirHitFront, ActionState::Launched, kCount, FirstFrameBlownAway},
+    {ActionState::ThrownBody, ActionState::ThrownBody, kCount,
+     [](ActorFrame& f) { ThrownBody(f, f.me.stateFrame == 1); }},
+    {ActionState::GetUp, ActionState::GetUp, kCount, GetUp},
+    {ActionState::Tumble, 87, kCount, [](ActorFrame& f) { Tumble(f, f.me.stateFrame == 1); }},
+    {88, 88, kCount, TumbleLand},
+    {ActionState::KnockedOut, ActionState::KnockedOut, kCount, KnockedOut},
+    {458, 460, kCount, FirstFrameBlownAway},
+    {ActionState::Dragged, ActionState::Dragged, kCount, Downed},
+    {480, 480, kCount, FirstFrameBlownAway},
+};
+
+}  // namespace
+
+StateFamily KKReactionRows() { return kRows; }

@@ -10,7 +10,6 @@
 #include "core/geometry.h"
 #include "core/item.h"
 #include "core/shot.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_frame.h"
 #include "modes/kk/kk_skill_steps.h"
 
@@ -96,7 +95,7 @@ void Slam(ActorFrame& f, bool first) {
     held->x = static_cast<int16_t>(a.x + 12 * a.facing);
     held->z = static_cast<int16_t>(a.z + 4);
   }
-  if (frame == 18 && f.Ability(119) && KKStateHasCode(455)) {
+  if (frame == 18 && f.Ability(119)) {
     a.actionState = 455;  // the count goes on
     return;
   }
@@ -429,32 +428,30 @@ void SlidingBodyOnFloor(ActorFrame& f) {
 
 }  // namespace
 
-bool RunKKHoldSkillState(ActorFrame& f) {
-  Actor& a = f.me;
-  switch (a.actionState) {
-    case 319: case 320: case 360: case 361: case 434: case 435: case 436: case 447: case 448:
-    case 449: case 450: case 455: case 469: case 470: case 471: case 472: case 474:
-      break;
-    default:
-      return false;
-  }
-  const bool first = a.stateFrame == 0;
-  a.stateFrame += 1;
-  switch (a.actionState) {
-    case 447: GrabDowned(f, first); break;
-    case 448: Grabbed(f, first); break;
-    case 449: Slam(f, first); break;
-    case 455: PowerSlam(f); break;
-    case 360: Piledriver(f, first); break;
-    case 434: CounterThrow(f); break;
-    case 450: case 361: case 435: case 436: HeldByOther(f); break;
-    case 469: case 470: Swing(f, first); break;
-    case 471: DragRun(f); break;
-    case 472: DragRelease(f); break;
-    case 474: DraggedSlide(f); break;
-    case 319: SlidingBody(f, first); break;
-    case 320: SlidingBodyOnFloor(f); break;
-    default: break;
-  }
-  return true;
-}
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {447, 447, kCount, [](ActorFrame& f) { GrabDowned(f, f.me.stateFrame == 1); }},
+    {448, 448, kCount, [](ActorFrame& f) { Grabbed(f, f.me.stateFrame == 1); }},
+    {449, 449, kCount, [](ActorFrame& f) { Slam(f, f.me.stateFrame == 1); }},
+    {455, 455, kCount, PowerSlam},
+    {360, 360, kCount, [](ActorFrame& f) { Piledriver(f, f.me.stateFrame == 1); }},
+    {434, 434, kCount, CounterThrow},
+    {450, 450, kCount, HeldByOther},
+    {361, 361, kCount, HeldByOther},
+    {435, 435, kCount, HeldByOther},
+    {436, 436, kCount, HeldByOther},
+    {469, 469, kCount, [](ActorFrame& f) { Swing(f, f.me.stateFrame == 1); }},
+    {470, 470, kCount, [](ActorFrame& f) { Swing(f, f.me.stateFrame == 1); }},
+    {471, 471, kCount, DragRun},
+    {472, 472, kCount, DragRelease},
+    {474, 474, kCount, DraggedSlide},
+    {319, 319, kCount, [](ActorFrame& f) { SlidingBody(f, f.me.stateFrame == 1); }},
+    {320, 320, kCount, SlidingBodyOnFloor},
+};
+
+}  // namespace
+
+StateFamily KKHoldSkillRows() { return kRows; }

@@ -422,34 +422,37 @@ void JumpToItem(ActorFrame& f, bool frameZero) {
 
 }  // namespace
 
-bool RunKKRushSkillState(ActorFrame& f) {
-  Actor& a = f.me;
-  const int16_t s = a.actionState;
-  if (const RushRule* rush = FindStateRule(kRushes, s)) {
-    a.stateFrame += 1;
-    Rush(f, *rush);
-    return true;
-  }
-  if (const ItemSpinRule* spin = FindStateRule(kItemSpins, s)) {
-    a.stateFrame += 1;
-    ItemSpin(f, *spin);
-    return true;
-  }
-  switch (s) {
-    case 414: case 416: case 475: a.stateFrame += 1; MissedRush(a); return true;
-    case 426: { const bool z = CountStateFrame(a); GroundSpinAttack(f, z); return true; }
-    case 427: { const bool z = CountStateFrame(a); AirSpinAttack(f, z); return true; }
-    case 307: { const bool z = CountStateFrame(a); AirSpin(f, z); return true; }
-    case 306: a.stateFrame += 1; GroundSpin(f); return true;
-    case 446: a.stateFrame += 1; ZigZag(f); return true;
-    case 359: { const bool z = CountStateFrame(a); TeleportStrike(f, z); return true; }
-    case 464: { const bool z = CountStateFrame(a); DashJump(f, z); return true; }
-    case 465: a.stateFrame += 1; AirDash(f); return true;
-    case 422: { const bool z = CountStateFrame(a); SweepingSwing(f, z); return true; }
-    case 423: { const bool z = CountStateFrame(a); AirSweepingSwing(f, z); return true; }
-    case 421: { const bool z = CountStateFrame(a); BackFlip(f, z); return true; }
-    case 318: a.stateFrame += 1; RisingTeleport(f); return true;
-    case 425: { const bool z = CountStateFrame(a); JumpToItem(f, z); return true; }
-    default: return false;
-  }
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {414, 414, kCount, [](ActorFrame& f) { MissedRush(f.me); }},
+    {416, 416, kCount, [](ActorFrame& f) { MissedRush(f.me); }},
+    {475, 475, kCount, [](ActorFrame& f) { MissedRush(f.me); }},
+    {426, 426, kCount, [](ActorFrame& f) { GroundSpinAttack(f, f.me.stateFrame == 1); }},
+    {427, 427, kCount, [](ActorFrame& f) { AirSpinAttack(f, f.me.stateFrame == 1); }},
+    {307, 307, kCount, [](ActorFrame& f) { AirSpin(f, f.me.stateFrame == 1); }},
+    {306, 306, kCount, GroundSpin},
+    {446, 446, kCount, ZigZag},
+    {359, 359, kCount, [](ActorFrame& f) { TeleportStrike(f, f.me.stateFrame == 1); }},
+    {464, 464, kCount, [](ActorFrame& f) { DashJump(f, f.me.stateFrame == 1); }},
+    {465, 465, kCount, AirDash},
+    {422, 422, kCount, [](ActorFrame& f) { SweepingSwing(f, f.me.stateFrame == 1); }},
+    {423, 423, kCount, [](ActorFrame& f) { AirSweepingSwing(f, f.me.stateFrame == 1); }},
+    {421, 421, kCount, [](ActorFrame& f) { BackFlip(f, f.me.stateFrame == 1); }},
+    {318, 318, kCount, RisingTeleport},
+    {425, 425, kCount, [](ActorFrame& f) { JumpToItem(f, f.me.stateFrame == 1); }},
+};
+
+void RushState(ActorFrame& f) { Rush(f, *FindStateRule(kRushes, f.me.actionState)); }
+void ItemSpinState(ActorFrame& f) { ItemSpin(f, *FindStateRule(kItemSpins, f.me.actionState)); }
+
+}  // namespace
+
+StateFamily KKRushSkillRows() {
+  static const FamilyRows rows =
+      FamilyRows(kRows).PerRule(kRushes, RushState)
+          .PerRule(kItemSpins, ItemSpinState);
+  return rows.Rows();
 }

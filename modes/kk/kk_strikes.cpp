@@ -5,7 +5,6 @@
 #include "core/event_abstract.h"
 #include "core/geometry.h"
 #include "core/shot.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_frame.h"
 #include "modes/kk/kk_skill_steps.h"
 #include "modes/kk/kk_paired_shots.h"
@@ -132,8 +131,7 @@ void AirStrikeB(ActorFrame& f) {
   }
   FallAndLand(f);
   if (f.landed) return;
-  // Until the follow-up has its code the kick plays as one without ability 38.
-  if (f.Ability(38) && a.dashing != 0 && KKStateHasCode(431)) {
+  if (f.Ability(38) && a.dashing != 0) {
     if (HitLanded(a) && a.stateFrame < 1000) {
       const bool direction = f.Held(kButtonUp) || f.Held(kButtonDown) || f.Held(kButtonLeft) ||
                              f.Held(kButtonRight);
@@ -230,29 +228,24 @@ void TripleStrike(ActorFrame& f) {
 
 }  // namespace
 
-bool RunKKStrikeState(ActorFrame& f) {
-  switch (f.me.actionState) {
-    case 201: case 203: case 385:
-      f.me.stateFrame += 1;
-      GroundStrikeB(f);
-      return true;
-    case 205: case 208:
-      f.me.stateFrame += 1;
-      AirStrikeB(f);
-      return true;
-    case 215: case 217: case 383:
-      f.me.stateFrame += 1;
-      GroundStrikeA(f);
-      return true;
-    case 219: case 384:
-      f.me.stateFrame += 1;
-      AirStrikeA(f);
-      return true;
-    case 301:
-      f.me.stateFrame += 1;
-      TripleStrike(f);
-      return true;
-    default:
-      return false;
-  }
-}
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {ActionState::StrikeB, ActionState::StrikeB, kCount, GroundStrikeB},
+    {203, 203, kCount, GroundStrikeB},
+    {385, 385, kCount, GroundStrikeB},
+    {205, 205, kCount, AirStrikeB},
+    {208, 208, kCount, AirStrikeB},
+    {ActionState::StrikeA, ActionState::StrikeA, kCount, GroundStrikeA},
+    {217, 217, kCount, GroundStrikeA},
+    {383, 383, kCount, GroundStrikeA},
+    {219, 219, kCount, AirStrikeA},
+    {384, 384, kCount, AirStrikeA},
+    {301, 301, kCount, TripleStrike},
+};
+
+}  // namespace
+
+StateFamily KKStrikeRows() { return kRows; }

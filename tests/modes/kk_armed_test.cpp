@@ -10,7 +10,6 @@
 
 #include "core/action_state.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk_test_match.h"
 
 namespace {
@@ -147,7 +146,6 @@ TEST_F(KKArmedTest, DashingThrustSlowsToSixTenths) {
 
 // The first match wins; every state counts as coded so that the order shows.
 TEST_F(KKArmedTest, GroundSwingHandsOverToItemActionsAndSkills) {
-  AllStatesCodedForTest coded;
   const HandOver cases[] = {
       {"75 with a side held", 3, 0, {75, 16}, {kButtonLeft}, 0, 422},
       {"75 without a side", 3, 0, {75}, {}, 0, 111},
@@ -179,7 +177,7 @@ TEST_F(KKArmedTest, SwingHandOverWaitsForTheSkillsCode) {
   Carry(5, 2);
   Start(111);
   Update();
-  EXPECT_EQ(me().actionState, KKStateHasCode(324) ? 324 : ActionState::SpellCard);
+  EXPECT_EQ(me().actionState, 324);
 }
 
 TEST_F(KKArmedTest, LongSwingWithKind12AndAHeldEndsInTheStance) {
@@ -188,8 +186,7 @@ TEST_F(KKArmedTest, LongSwingWithKind12AndAHeldEndsInTheStance) {
   Update({kButtonA});
   ASSERT_EQ(me().actionState, 116);
   RunOut(116, {kButtonA});
-  EXPECT_EQ(me().actionState, KKStateHasCode(ActionState::ItemStance) ? ActionState::ItemStance
-                                                                       : ActionState::Stand);
+  EXPECT_EQ(me().actionState, ActionState::ItemStance);
   Carry(11);
   Start(111);
   RunOut(111, {kButtonA});
@@ -244,7 +241,6 @@ TEST_F(KKArmedTest, AirSwingArmsFallsAndLands) {
 }
 
 TEST_F(KKArmedTest, AirSwingHandOverStillFalls) {
-  AllStatesCodedForTest coded;
   const HandOver cases[] = {
       {"75 with a side held", 3, 0, {75, 91}, {kButtonRight}, 0, 423},
       {"91 with kind 3", 3, 0, {91, 16}, {}, 0, 373},
@@ -308,7 +304,6 @@ TEST_F(KKArmedTest, GroundThrowReleasesOnFrame7WithThePlainPower) {
 }
 
 TEST_F(KKArmedTest, GroundThrowWithAbility93AndBHeldKeepsTheItem) {
-  AllStatesCodedForTest coded;
   me().abilities[93] = 1;
   Carry(3);
   Start(121);
@@ -374,7 +369,6 @@ TEST_F(KKArmedTest, SwungPlayerIsCarriedInFrontFromFrame8) {
 }
 
 TEST_F(KKArmedTest, HoldingSwingHandsOver) {
-  AllStatesCodedForTest coded;
   HoldOpponent();
   for (auto [state, ability, want] : {std::tuple{131, 130, 469}, std::tuple{131, 131, 471},
                                       std::tuple{133, 130, 470}, std::tuple{133, 131, 133}}) {
@@ -432,7 +426,6 @@ TEST_F(KKArmedTest, GroundThrowScoresEvenWhenTheHeldPlayerGotAway) {
 }
 
 TEST_F(KKArmedTest, ThrowerWithAbility14ThrowsIntoTheSkillOnceItHasCode) {
-  AllStatesCodedForTest coded;
   me().abilities[14] = 1;
   Actor& held = HoldOpponent();
   Start(141);
