@@ -34,7 +34,7 @@ constexpr Range kFlight[] = {{101, 107}, {271, 272}, {276, 277}, {281, 282}};
 
 // The defender must face the attacker, unless ability 34 lets him parry from any side.
 bool PassesParryFacing(const ModeRules& rules, const Actor& defender, int16_t attackerX) {
-  if (AbilityActs(rules, defender, Ability::ParryAnySide)) return true;
+  if (AbilityActs(rules, defender, Ability::ParryAnySide, AbilityUse::kTrait)) return true;
   if (defender.facing == 1) return defender.x < attackerX;
   if (defender.facing == -1) return defender.x > attackerX;
   return false;

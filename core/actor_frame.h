@@ -26,7 +26,8 @@ struct ActorFrame {
 
   ActorFrame(EventAbstract& m, int16_t p, int16_t a, int16_t b, int16_t c);
   bool Held(int button) const;
-  bool Ability(int k) const;
+  bool Ability(int k) const;  // a skill
+  bool Trait(int k) const;
   void Sound(int index);
   // Into the first choice whose condition holds, at frame 0.
   bool EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices);

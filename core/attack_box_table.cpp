@@ -7,7 +7,7 @@
 AttackerPose PoseOf(const ModeRules& rules, const Actor& attacker, int16_t carriedItemSize) {
   return AttackerPose{attacker.x,          attacker.y,      attacker.z,
                       attacker.facing,     attacker.stateFrame, carriedItemSize,
-                      AbilityActs(rules, attacker, Ability::WideReach)};
+                      AbilityActs(rules, attacker, Ability::WideReach, AbilityUse::kTrait)};
 }
 
 const AttackBoxRow* FindAttackRow(std::span<const AttackBoxRow> rows, int16_t state,

@@ -69,7 +69,7 @@ HitBox& GetBodyBox(const ModeRules& rules, const Actor& a, HitBox& box) {
     box.z1 = Add16(a.z, 4);
   }
   if (a.raisedBox == 1) box.z1 = Add16(a.z, 8);
-  if (AbilityActs(rules, a, Ability::WideReach)) {
+  if (AbilityActs(rules, a, Ability::WideReach, AbilityUse::kTrait)) {
     box.x1 = Add16(box.x1, -4);
     box.y1 = Add16(box.y1, -1);
     box.x2 = Add16(box.x2, 4);
@@ -79,11 +79,13 @@ HitBox& GetBodyBox(const ModeRules& rules, const Actor& a, HitBox& box) {
 }
 
 HitBox& GetShotHurtBox(const ModeRules& rules, const Actor& a, HitBox& box) {
-  return BoxAround(a, 2, 17, 23, AbilityActs(rules, a, Ability::WideReach) ? 1 : 0, box);
+  const bool wide = AbilityActs(rules, a, Ability::WideReach, AbilityUse::kTrait);
+  return BoxAround(a, 2, 17, 23, wide ? 1 : 0, box);
 }
 
 HitBox& GetNearMissBox(const ModeRules& rules, const Actor& a, HitBox& box) {
-  return BoxAround(a, 6, 13, 27, AbilityActs(rules, a, Ability::WideReach) ? 3 : 0, box);
+  const bool wide = AbilityActs(rules, a, Ability::WideReach, AbilityUse::kTrait);
+  return BoxAround(a, 6, 13, 27, wide ? 3 : 0, box);
 }
 
 double DampVelocity(double v) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 struct Actor;
 
@@ -17,16 +16,15 @@ constexpr int16_t WideReach = 97;     // a larger body and a longer, deeper atta
 constexpr int16_t AutoParry = 129;    // may parry an attack while standing or walking
 }  // namespace Ability
 
-// The abilities that still act in a mode whose character skills are off: they change a
-// body or a timer, never start a state.
-inline constexpr int16_t kTraitAbilities[] = {Ability::ParryAnySide, Ability::StageDrain,
-                                              Ability::Regeneration, Ability::WideReach};
+// How an ability is used: a skill starts or changes a state, a trait changes a body
+// box, the parry facing or a vitality timer and nothing else.
+enum class AbilityUse : uint8_t { kSkill, kTrait };
 
 struct ModeRules {
-  // Character abilities: with skills off only the listed traits act. The roster flags
-  // stay on the Actor either way (drawing and set-up still see them).
+  // Character abilities, by use. The roster flags stay on the Actor either way
+  // (drawing and set-up still see them).
   bool skillsAct;
-  std::span<const int16_t> abilitiesWithoutSkills;
+  bool traitsAct;
 
   bool downedClearsRaisedBox;    // lying down lowers the body box again
   bool knockOutDropsItem;        // a knocked-out player lets his item fall
@@ -43,5 +41,7 @@ struct ModeRules {
   int16_t stanceExitWalk;        // the walk that letting go of A in 177 returns to
 };
 
-// The one test of a character's ability: his flag is set and the mode lets it act.
-bool AbilityActs(const ModeRules& rules, const Actor& actor, int code);
+// The one test of a character's ability: his flag is set and the mode lets that use
+// of it act.
+bool AbilityActs(const ModeRules& rules, const Actor& actor, int code,
+                 AbilityUse use = AbilityUse::kSkill);

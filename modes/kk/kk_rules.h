@@ -8,7 +8,7 @@
 
 inline constexpr ModeRules kFightingRules{
     .skillsAct = true,
-    .abilitiesWithoutSkills = {},
+    .traitsAct = true,
     .downedClearsRaisedBox = true,
     .knockOutDropsItem = true,
     .thrownBodyRestartsFrame = true,

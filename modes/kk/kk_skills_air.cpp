@@ -9,7 +9,7 @@
 #include "core/geometry.h"
 #include "core/shot.h"
 #include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/state_steps.h"
 #include "platform/platform.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/item.h"
 #include "core/shot.h"
 #include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/state_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -485,12 +485,6 @@ void RisingBlast(ActorFrame& f, bool frameZero) {
 }
 
 }  // namespace
-
-bool CountStateFrame(Actor& a) {
-  const bool first = a.stateFrame == 0;
-  a.stateFrame += 1;
-  return first;
-}
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/geometry.h"
 #include "core/shot.h"
 #include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/state_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -173,9 +173,26 @@ void CounterBlow(ActorFrame& f) {
 
 namespace {
 
+// Three blows in one: armed again on frames 6 and 11.
+void TripleStrike(ActorFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  if (a.stateFrame == 1) a.vy = 0;
+  if (a.stateFrame == 1 || a.stateFrame == 6 || a.stateFrame == 11) {
+    Arm(a);
+    f.Sound(kSoundShot);
+  }
+  if (a.stateFrame >= 15) a.ResetToStanding();
+}
+
+}  // namespace
+
+namespace {
+
 using enum FrameRule;
 
 constexpr StateRow kRows[] = {
+    {301, 301, kCount, TripleStrike},
     {335, 335, kCount, LandingUppercut},
     {357, 357, kCount, SlidingString},
     {362, 362, kCount, ChargeStance},

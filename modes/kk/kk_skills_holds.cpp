@@ -11,7 +11,7 @@
 #include "core/item.h"
 #include "core/shot.h"
 #include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/state_steps.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/event_abstract.h"
+#include "core/states/families.h"
 #include "core/states/state_table.h"
 #include "modes/kk/event_kk.h"
 #include "modes/kk/kk_frame.h"
@@ -12,10 +13,10 @@ const FrameRules kKKFrameRules{false, true, true, nullptr};
 }  // namespace
 
 const StateTable& KKStateTable() {
-  static const StateTable table{KKMovementRows(),     KKReactionRows(),     KKStrikeRows(),
-                                KKItemActionRows(),   KKFinisherSkillRows(), KKRushSkillRows(),
-                                KKAirSkillRows(),     KKGroundSkillRows(),  KKHoldSkillRows(),
-                                KKFallenSkillRows(),  KKArmedRows()};
+  static const StateTable table{MovementRows(),       ReactionRows(),      StrikeRows(),
+                                ItemActionRows(),     KKSkillChargeRows(), KKFinisherSkillRows(),
+                                KKRushSkillRows(),    KKAirSkillRows(),    KKGroundSkillRows(),
+                                KKHoldSkillRows(),    KKFallenSkillRows(), ArmedRows()};
   return table;
 }
 

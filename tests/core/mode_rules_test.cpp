@@ -14,25 +14,27 @@ Actor WithAbility(int code) {
   return a;
 }
 
-TEST(AbilityGate, ActsOnlyWithTheFlagAndWhereTheModeLetsIt) {
+TEST(AbilityGate, ActsOnlyWithTheFlagAndWhereTheModeLetsThatUse) {
   const Actor none;
   EXPECT_FALSE(AbilityActs(kTestRules, none, 18)) << "no flag, no ability";
   EXPECT_TRUE(AbilityActs(kTestRules, WithAbility(18), 18));
   EXPECT_FALSE(AbilityActs(kTraitsOnlyRules, WithAbility(18), 18))
       << "a skill must not fire where skills are off";
-  for (int16_t trait : kTraitAbilities) {
-    EXPECT_TRUE(AbilityActs(kTraitsOnlyRules, WithAbility(trait), trait)) << "trait " << trait;
-  }
+  EXPECT_TRUE(AbilityActs(kTraitsOnlyRules, WithAbility(34), 34, AbilityUse::kTrait))
+      << "parrying from any side is a trait";
+  EXPECT_FALSE(AbilityActs(kTraitsOnlyRules, WithAbility(34), 34))
+      << "the same flag used as a skill stays off";
   EXPECT_FALSE(AbilityActs(kTestRules, none, -1));
   EXPECT_FALSE(AbilityActs(kTestRules, none, kAbilityFlagCount)) << "codes past the flags never act";
 }
 
-TEST(AbilityGate, SkillsOffKeepsEveryFlagButOnlyTheTraitsAct) {
+TEST(AbilityGate, SkillsOffKeepsEveryFlag) {
   Actor a;
   for (int k = 0; k < kAbilityFlagCount; ++k) a.abilities[k] = 1;
-  int acting = 0;
-  for (int k = 0; k < kAbilityFlagCount; ++k) acting += AbilityActs(kTraitsOnlyRules, a, k) ? 1 : 0;
-  EXPECT_EQ(acting, static_cast<int>(std::size(kTraitAbilities)));
+  for (int k = 0; k < kAbilityFlagCount; ++k) {
+    EXPECT_FALSE(AbilityActs(kTraitsOnlyRules, a, k)) << "skill " << k;
+    EXPECT_TRUE(AbilityActs(kTraitsOnlyRules, a, k, AbilityUse::kTrait)) << "trait " << k;
+  }
   EXPECT_EQ(a.abilities[18], 1) << "the roster flag itself stays";
 }
 

@@ -7,12 +7,11 @@
 #include "core/mode_rules.h"
 
 // Every switch on, every ability acting.
-inline constexpr ModeRules kTestRules{true, {}, true, true, true, true, kSoundDeflect, true,
+inline constexpr ModeRules kTestRules{true, true, true, true, true, true, kSoundDeflect, true,
                                       true, true, 3, 3, 21, true, ActionState::Walk};
 
 constexpr ModeRules TraitsOnly(ModeRules rules) {
   rules.skillsAct = false;
-  rules.abilitiesWithoutSkills = kTraitAbilities;
   return rules;
 }
 

@@ -5,7 +5,8 @@
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_frame.h"
+#include "core/states/families.h"
+#include "core/states/state_steps.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void Dash(ActorFrame& f) {
   DashDepthSpeed(f);
   if (a.vx == 0 && a.vy == 0) {
     a.ResetToStanding();
-  } else if (f.wallContact) {
+  } else if (f.wallContact && f.match.rules.dashBouncesOffWall) {
     BounceIntoBlowAway(f);
   }
 }
@@ -254,4 +255,4 @@ constexpr StateRow kRows[] = {
 
 }  // namespace
 
-StateFamily KKMovementRows() { return kRows; }
+StateFamily MovementRows() { return kRows; }

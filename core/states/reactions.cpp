@@ -3,7 +3,8 @@
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_frame.h"
+#include "core/states/families.h"
+#include "core/states/state_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -144,7 +145,7 @@ void Rise(ActorFrame& f) {
 
 void Downed(ActorFrame& f) {
   Actor& a = f.me;
-  if (a.stateFrame == 1) a.raisedBox = 0;
+  if (a.stateFrame == 1 && f.match.rules.downedClearsRaisedBox) a.raisedBox = 0;
   Friction(a);
   if (a.vitality < 1) {
     a.actionState = ActionState::KnockedOut;
@@ -205,7 +206,7 @@ void ThrownBody(ActorFrame& f, bool firstFrame) {
   if (!f.landed) return;
   a.vx = a.vy = a.vz = 0;
   a.actionState = ActionState::Downed;
-  a.stateFrame = 0;
+  if (f.match.rules.thrownBodyRestartsFrame) a.stateFrame = 0;
   a.SetPendingDamage(a.grabStrength * 2 + 2);
   f.Sound(4);
   f.match.score[f.player][0] -= 5;
@@ -258,7 +259,8 @@ void KnockedOut(ActorFrame& f) {
   a.z = 0;
   if (a.stateFrame == 1) {
     f.Sound(15);
-    DropCarriedItem(f.match, a);  // even ability 124 lets go now
+    // Where a knock-out drops the item, even ability 124 lets go now.
+    if (f.match.rules.knockOutDropsItem) DropCarriedItem(f.match, a);
   }
   if (a.stateFrame >= 80) EnterWithoutPlan(a, ActionState::Out);
 }
@@ -309,4 +311,4 @@ constexpr StateRow kRows[] = {
 
 }  // namespace
 
-StateFamily KKReactionRows() { return kRows; }
+StateFamily ReactionRows() { return kRows; }

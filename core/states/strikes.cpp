@@ -5,9 +5,9 @@
 #include "core/event_abstract.h"
 #include "core/geometry.h"
 #include "core/shot.h"
-#include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
-#include "modes/kk/kk_paired_shots.h"
+#include "core/states/families.h"
+#include "core/states/state_steps.h"
+#include "core/states/paired_shots.h"
 #include "platform/platform.h"
 
 namespace {
@@ -215,17 +215,6 @@ void AirStrikeA(ActorFrame& f) {
   }
 }
 
-void TripleStrike(ActorFrame& f) {
-  Actor& a = f.me;
-  Friction(a);
-  if (a.stateFrame == 1) a.vy = 0;
-  if (a.stateFrame == 1 || a.stateFrame == 6 || a.stateFrame == 11) {
-    Arm(a);
-    f.Sound(kSoundShot);
-  }
-  if (a.stateFrame >= 15) a.ResetToStanding();
-}
-
 }  // namespace
 
 namespace {
@@ -243,9 +232,8 @@ constexpr StateRow kRows[] = {
     {383, 383, kCount, GroundStrikeA},
     {219, 219, kCount, AirStrikeA},
     {384, 384, kCount, AirStrikeA},
-    {301, 301, kCount, TripleStrike},
 };
 
 }  // namespace
 
-StateFamily KKStrikeRows() { return kRows; }
+StateFamily StrikeRows() { return kRows; }
