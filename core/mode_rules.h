@@ -41,6 +41,31 @@ struct ModeRules {
   int16_t stanceExitWalk;        // the walk that letting go of A in 177 returns to
 };
 
+// Where the modes without skills start from: the calm reactions (the raised box, the
+// item and the thrown body's count kept, no parry push, no wall bounce), the thrust and
+// the held air swing's sound on frame 1, blows landing on teammates. Each such mode
+// sets the rest.
+constexpr ModeRules CalmRules(bool kind2SwingVolleys, int16_t longLandedThrowEnd,
+                              int16_t stanceExitWalk) {
+  return ModeRules{
+      .skillsAct = false,
+      .traitsAct = true,
+      .downedClearsRaisedBox = false,
+      .knockOutDropsItem = false,
+      .thrownBodyRestartsFrame = false,
+      .parryPushesBack = false,
+      .parrySound = -1,
+      .dashBouncesOffWall = false,
+      .stanceDashBouncesOffWall = false,
+      .kind2SwingVolleys = kind2SwingVolleys,
+      .swingThrustFrame = 1,
+      .heldAirSwingSoundFrame = 1,
+      .longLandedThrowEnd = longLandedThrowEnd,
+      .teammatesSafe = false,
+      .stanceExitWalk = stanceExitWalk,
+  };
+}
+
 // The one test of a character's ability: his flag is set and the mode lets that use
 // of it act.
 bool AbilityActs(const ModeRules& rules, const Actor& actor, int code,
