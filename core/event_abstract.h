@@ -12,10 +12,10 @@
 #include "core/actor.h"
 #include "core/geometry.h"
 #include "core/item.h"
+#include "core/map_abstract.h"
 #include "core/mode_rules.h"
+#include "core/records.h"
 #include "core/shot.h"
-#include "shell/records.h"
-#include "stages/map_abstract.h"
 
 constexpr int kPlayerCount = 4;
 constexpr int kSoundCount = 52;

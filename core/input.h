@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/actor.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 // One sample of the actor's player (by its playerIndex): last frame's words move to
 // prevButtons, the pad is translated through the map, and one direction code is

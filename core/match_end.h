@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/records.h"
+#include "core/records.h"
 
 class EventAbstract;
 

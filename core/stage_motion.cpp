@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/geometry.h"
-#include "stages/map_abstract.h"
+#include "core/map_abstract.h"
 
 int16_t AddStep(int16_t coordinate, double step) {
   return static_cast<int16_t>(coordinate + static_cast<int32_t>(std::trunc(step)));

@@ -8,7 +8,7 @@
 
 #include "core/actor.h"
 #include "core/item.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 // The CPU players decide once the screen has shown this many frames.
 constexpr uint32_t kCpuDecideFrame = 120;

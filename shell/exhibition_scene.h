@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/actor.h"
-#include "shell/records.h"
+#include "core/records.h"
 #include "shell/team_edit.h"
 
 enum ExhibitionState : int16_t {

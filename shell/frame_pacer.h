@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/records.h"
+#include "core/records.h"
 
 constexpr int64_t kFrameMicroseconds = 16666;
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "core/records.h"
 #include "platform/platform.h"
-#include "shell/records.h"
 #include "shell/settings_file.h"
 
 namespace game_loop {

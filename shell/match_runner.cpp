@@ -1,19 +1,12 @@
 #include "shell/match_runner.h"
 
 #include "core/event_abstract.h"
-#include "core/font.h"
 #include "core/match_end.h"
 #include "core/match_setup.h"
 #include "modes/kk/event_kk.h"
 #include "platform/platform.h"
 #include "shell/frame_pacer.h"
 #include "shell/scenes.h"
-
-void DrawWaitingNotice(const int32_t* glyphs, std::u16string_view modeLine) {
-  static constexpr std::u16string_view kNotice = u"しばらく　おまちください";
-  DrawFontChars(static_cast<uint32_t>(kNotice.size()), 200, 200, glyphs, kNotice);
-  DrawFontChars(static_cast<uint32_t>(modeLine.size()), 220, 220, glyphs, modeLine);
-}
 
 int16_t RunMatch(SceneContext& context, EventAbstract& match, int16_t mode,
                  std::u16string_view modeLine) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/records.h"
+#include "core/records.h"
 
 enum SystemSoundIndex { kSoundCursor = 0, kSoundDecide = 1 };
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/actor.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 // Rows of the options menu.
 enum OptionsRow : int16_t {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/actor.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 struct ResultsScreen {
   GameSettings settings;

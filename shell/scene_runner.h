@@ -21,9 +21,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/records.h"
 #include "platform/platform.h"
 #include "shell/frame_pacer.h"
-#include "shell/records.h"
 
 enum class SceneEscape { kLeaves, kNone };
 

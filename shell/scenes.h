@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/records.h"
+#include "core/records.h"
 
 int16_t RunTitleScene(SceneContext& context);       // 2 exhibition, 3 options, 4 quit
 int16_t RunOptionsScene(SceneContext& context);     // 1 keep the changes, 2 discard

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/records.h"
+#include "core/records.h"
 
 constexpr const char* kSettingsFile = "wexla.dat";
 constexpr size_t kSaveRecordSize = 144;

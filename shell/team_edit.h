@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/actor.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 enum TeamEditStep : int16_t {
   kEditQuestion = 0,  // "えでぃっと": whole teams or member by member

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/actor.h"
-#include "shell/records.h"
+#include "core/records.h"
 
 enum TitleMenuState : int16_t {
   kTitleStory = 1,  // exists, but no input leads to it

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "core/records.h"
 #include "shell/game_loop.h"
-#include "shell/records.h"
 #include "shell/scenes.h"
 
 namespace {

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/item.h"
-#include "platform/platform.h"
-
 namespace {
 
 // How far the moved point lies beyond each kind of boundary (0 on the allowed side).
@@ -22,29 +19,6 @@ void CopyPoints(const Points& p, int16_t x[4], int16_t y[4], int16_t z[4]) {
   std::copy(p.x, p.x + 4, x);
   std::copy(p.y, p.y + 4, y);
   std::copy(p.z, p.z + 4, z);
-}
-
-// Three items in four get a kind; the spell card (kind 2) only under the spell-card rule.
-void PlaceStageItems(const Points& points, Item* items, int count, int16_t spellCardRule) {
-  for (int i = 0; i < count; ++i) {
-    Item& item = items[i];
-    item.index = static_cast<int16_t>(i);
-    item.x = points.x[i];
-    item.y = points.y[i];
-    item.z = points.z[i];
-    int16_t level = 0;
-    if (RandomUpTo(3) != 0) {
-      const int b = spellCardRule == 1 ? 2 : spellCardRule == 2 ? 15 : 0;
-      const int c = RandomUpTo(b + 14);
-      item.kind = c <= 2 ? 1 : c <= 5 ? 3 : c <= 7 ? 4 : c <= 9 ? 6 : c <= 11 ? 11 : c == 12 ? 7
-                  : c <= 14 ? 5 : 2;
-      const int l = RandomUpTo(31);
-      level = l == 0 ? 2 : l <= 4 ? 1 : 0;
-    } else {
-      item.kind = 0;
-    }
-    item.SetUp(level);
-  }
 }
 
 constexpr Points kRingItems{{112, 248, 176, 184}, {56, 56, 80, 112}, {0, 0, 0, 0}};
@@ -68,24 +42,6 @@ std::unique_ptr<Map> MakeStage(int16_t width, int16_t kind) {
 std::unique_ptr<KKMap01> MakeKKMap01() { return MakeStage<KKMap01>(496, 1); }
 std::unique_ptr<DGMap01> MakeDGMap01() { return MakeStage<DGMap01>(368, 2); }
 std::unique_ptr<TWMap01> MakeTWMap01() { return MakeStage<TWMap01>(496, 2); }
-
-void KKMapAbstract::PlaceItems(Item items[4], int16_t spellCardRule) const {
-  Points p{};
-  ItemPoints(p.x, p.y, p.z);
-  PlaceStageItems(p, items, 4, spellCardRule);
-}
-
-void DGMapAbstract::PlaceItems(Item items[2], int16_t spellCardRule) const {
-  Points p{};
-  ItemPoints(p.x, p.y, p.z);
-  PlaceStageItems(p, items, 2, spellCardRule);
-}
-
-void TWMapAbstract::PlaceItems(Item items[2], int16_t spellCardRule) const {
-  Points p{};
-  ItemPoints(p.x, p.y, p.z);
-  PlaceStageItems(p, items, 2, spellCardRule);
-}
 
 // ---- the fighting ring -------------------------------------------------------------
 // A raised trapezoid: sloped side walls along x = 127 - y and x = y + 240 at the back,

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "stages/map_abstract.h"
+#include "core/map_abstract.h"
 
 class KKMap01 : public KKMapAbstract {
  public:

@@ -13,6 +13,7 @@
 #include "core/placement.h"
 #include "core/shot_update.h"
 #include "core/sound_manager.h"
+#include "core/waiting_notice.h"
 #include "modes/kk/kk_attack_boxes.h"
 #include "modes/kk/kk_cpu.h"
 #include "modes/kk/kk_frame.h"
@@ -20,7 +21,6 @@
 #include "modes/kk/kk_input.h"
 #include "modes/kk/kk_rules.h"
 #include "platform/platform.h"
-#include "shell/match_runner.h"
 #include "stages/single_stages.h"
 
 const KKSoundEntry kKKSounds[kKKSoundCount] = {

@@ -7,8 +7,8 @@
 #include "bare_match.h"
 #include "core/action_state.h"
 #include "core/event_abstract.h"
+#include "core/map_abstract.h"
 #include "core/sound_manager.h"
-#include "stages/map_abstract.h"
 
 // Walls at xMin/xMax, edges at yMin/yMax, a flat floor at floorZ; OutOfArea beyond the
 // area box; zone 3 above zone3Above.

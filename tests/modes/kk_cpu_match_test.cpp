@@ -6,9 +6,9 @@
 
 #include "core/action_state.h"
 #include "core/match_setup.h"
+#include "core/records.h"
 #include "modes/kk/event_kk.h"
 #include "shell/match_runner.h"
-#include "shell/records.h"
 #include "shell/scenes.h"
 #include "support/headless_fixture.h"
 

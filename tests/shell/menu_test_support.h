@@ -13,9 +13,9 @@
 
 #include "core/actor.h"
 #include "core/font.h"
+#include "core/records.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "shell/records.h"
 #include "support/headless_fixture.h"
 #include "tests/shell/font_fixture.h"
 

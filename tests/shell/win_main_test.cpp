@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/records.h"
 #include "shell/font_fixture.h"
 #include "shell/game_loop.h"
-#include "shell/records.h"
 #include "support/headless_fixture.h"
 #include "tests/shell/menu_test_support.h"
 

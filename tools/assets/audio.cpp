@@ -18,9 +18,10 @@ constexpr double kPi = 3.14159265358979323846;
 using Samples = std::vector<double>;
 
 bool WriteWav(const std::string& path, const Samples& s) {
-  std::vector<uint8_t> out;
+  // Made with its first tag: GCC 12 at -O3 takes an insert into the empty vector for
+  // an overflow that cannot happen.
+  std::vector<uint8_t> out{'R', 'I', 'F', 'F'};
   const uint32_t data = static_cast<uint32_t>(s.size() * 2);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
   PutLe32(out, 36 + data);
   out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
   PutLe32(out, 16);

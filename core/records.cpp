@@ -1,4 +1,4 @@
-#include "shell/records.h"
+#include "core/records.h"
 
 namespace {
 constexpr int32_t kDefaultButtons[8] = {0x10, 0x20, 0x8000, 0x1000, 0x8, 0x1, 0x4, 0x2};

@@ -57,24 +57,32 @@ class CCMapAbstract : public MvMapAbstract {
 };
 
 // The single stages: four start positions and their item points (entries beyond the
-// stage's count are 0). PlaceItems is defined with each stage.
-class DGMapAbstract : public MvMapAbstract {
+// stage's item count are 0).
+class SingleStageMapAbstract : public MvMapAbstract {
  public:
+  const int16_t itemCount;  // how many of the match's items the stage places
+
   virtual void ItemPoints(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
   virtual void StartPositions(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
-  void PlaceItems(Item items[2], int16_t spellCardRule) const;  // items 0 and 1
+  // Items 0 .. itemCount - 1 go to the item points; the ones after are left alone.
+  void PlaceItems(Item* items, int16_t spellCardRule) const;
+
+ protected:
+  explicit SingleStageMapAbstract(int16_t items) : itemCount(items) {}
 };
 
-class KKMapAbstract : public MvMapAbstract {
- public:
-  virtual void ItemPoints(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
-  virtual void StartPositions(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
-  void PlaceItems(Item items[4], int16_t spellCardRule) const;  // items 0..3
+// The three stages' own bases: the ring places four items, the other two stages two.
+class KKMapAbstract : public SingleStageMapAbstract {
+ protected:
+  KKMapAbstract() : SingleStageMapAbstract(4) {}
 };
 
-class TWMapAbstract : public MvMapAbstract {
- public:
-  virtual void ItemPoints(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
-  virtual void StartPositions(int16_t x[4], int16_t y[4], int16_t z[4]) const = 0;
-  void PlaceItems(Item items[2], int16_t spellCardRule) const;  // items 0 and 1
+class DGMapAbstract : public SingleStageMapAbstract {
+ protected:
+  DGMapAbstract() : SingleStageMapAbstract(2) {}
+};
+
+class TWMapAbstract : public SingleStageMapAbstract {
+ protected:
+  TWMapAbstract() : SingleStageMapAbstract(2) {}
 };

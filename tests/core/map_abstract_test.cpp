@@ -4,7 +4,7 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
-#include "stages/map_abstract.h"
+#include "core/map_abstract.h"
 
 namespace {
 
@@ -51,6 +51,7 @@ TEST(ReenterAtEdge, StateByDepthFrameKept) {
 TEST(StageMapFamily, ConvertsOnlyToItsOwnBase) {
   std::unique_ptr<MvMapAbstract> map = std::make_unique<OpenCourse>();
   EXPECT_NE(dynamic_cast<CCMapAbstract*>(map.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<SingleStageMapAbstract*>(map.get()), nullptr);
   EXPECT_EQ(dynamic_cast<KKMapAbstract*>(map.get()), nullptr);
   EXPECT_EQ(dynamic_cast<DGMapAbstract*>(map.get()), nullptr);
   EXPECT_EQ(dynamic_cast<TWMapAbstract*>(map.get()), nullptr);
