@@ -11,10 +11,6 @@ namespace {
 
 constexpr int16_t kRiseCount = 1800;
 
-void DropUnlessKept(ActorFrame& f) {
-  if (!f.Ability(124)) DropCarriedItem(f.match, f.me);
-}
-
 void PickUp(ActorFrame& f) {
   Actor& a = f.me;
   Friction(a);
@@ -217,42 +213,6 @@ void GetUp(ActorFrame& f) {
   if (f.me.stateFrame >= 5) ReturnToStanding(f.me);
 }
 
-void Tumble(ActorFrame& f, bool firstFrame) {
-  Actor& a = f.me;
-  if (firstFrame) {
-    a.raisedBox = 1;
-    DropUnlessKept(f);
-    a.z += 1;
-    a.vz = 0.5 * a.vz + 1.5;
-    a.vx = a.vx * 2 / 3;
-    a.vy = 0;
-  } else {
-    a.vz = ApplyGravity(a.vz);
-  }
-  if (f.wallContact) {
-    BounceIntoBlowAway(f);
-    return;
-  }
-  if (!f.landed) return;
-  if (a.actionState == 86) {
-    a.actionState = 87;
-    a.stateFrame = 0;
-    a.z = 0;
-    a.vz = 0;  // the next bounce is smaller
-  } else {
-    a.Land();
-    a.actionState = 88;
-  }
-}
-
-void TumbleLand(ActorFrame& f) {
-  if (f.me.stateFrame <= 12) {
-    Friction(f.me);
-  } else {
-    f.me.ResetToStanding();
-  }
-}
-
 void KnockedOut(ActorFrame& f) {
   Actor& a = f.me;
   a.vx = a.vy = a.vz = 0;
@@ -266,6 +226,10 @@ void KnockedOut(ActorFrame& f) {
 }
 
 }  // namespace
+
+void DropUnlessKept(ActorFrame& f) {
+  if (!f.Ability(124)) DropCarriedItem(f.match, f.me);
+}
 
 void MashDownCount(Actor& a) {
   int add = 10;
@@ -301,8 +265,6 @@ constexpr StateRow kRows[] = {
     {ActionState::ThrownBody, ActionState::ThrownBody, kCount,
      [](ActorFrame& f) { ThrownBody(f, f.me.stateFrame == 1); }},
     {ActionState::GetUp, ActionState::GetUp, kCount, GetUp},
-    {ActionState::Tumble, 87, kCount, [](ActorFrame& f) { Tumble(f, f.me.stateFrame == 1); }},
-    {88, 88, kCount, TumbleLand},
     {ActionState::KnockedOut, ActionState::KnockedOut, kCount, KnockedOut},
     {458, 460, kCount, FirstFrameBlownAway},
     {ActionState::Dragged, ActionState::Dragged, kCount, Downed},

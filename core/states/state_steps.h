@@ -104,6 +104,8 @@ void FallAndLand(ActorFrame& f);
 int16_t CarriedCharge(const ActorFrame& f);
 // The held player is flung away, sliding if the thrower has the knack.
 void BodyThrow(ActorFrame& f, Actor& held);
+// The carried item falls loose unless ability 124 keeps it.
+void DropUnlessKept(ActorFrame& f);
 // A player lying on the floor counts toward rising; mashing rises faster.
 void MashDownCount(Actor& a);
 // The down count and the invincibility a player gets up with.

@@ -15,6 +15,7 @@ void UpdateKKActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_
 
 // The fighting mode's own state families (its skills), as rows of its state table.
 StateFamily KKSkillChargeRows();
+StateFamily KKTumbleRows();
 StateFamily KKFinisherSkillRows();
 StateFamily KKRushSkillRows();
 StateFamily KKAirSkillRows();

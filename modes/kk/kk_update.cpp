@@ -16,7 +16,8 @@ const StateTable& KKStateTable() {
   static const StateTable table{MovementRows(),       ReactionRows(),      StrikeRows(),
                                 ItemActionRows(),     KKSkillChargeRows(), KKFinisherSkillRows(),
                                 KKRushSkillRows(),    KKAirSkillRows(),    KKGroundSkillRows(),
-                                KKHoldSkillRows(),    KKFallenSkillRows(), ArmedRows()};
+                                KKHoldSkillRows(),    KKFallenSkillRows(), KKTumbleRows(),
+                                ArmedRows()};
   return table;
 }
 
