@@ -5,21 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "core/event_abstract.h"
 #include "support/headless_fixture.h"
 #include "test_rules.h"
 
-// The rules come first so that a test may change them on the match it drives.
-struct BareMatchRules {
-  ModeRules testRules;
-};
-
-class BareMatch : public BareMatchRules, public EventAbstract {
+// On a mode's own match record too (Controller derives from EventAbstract); the
+// arguments go to its constructor.
+template <class Controller>
+class BareMatchOf : public Controller {
  public:
-  BareMatch() : BareMatchRules{kTestRules}, EventAbstract(testRules) {
+  template <class... Args>
+  explicit BareMatchOf(Args&&... args) : Controller(std::forward<Args>(args)...) {
     for (int16_t p = 0; p < kPlayerCount; ++p) {
-      Actor& a = actors[p];
+      Actor& a = this->actors[p];
       a.playerIndex = p;
       a.side = p;
       a.actionState = 0;
@@ -29,7 +29,7 @@ class BareMatch : public BareMatchRules, public EventAbstract {
       a.y = 80;
       a.z = 0;
     }
-    for (int16_t i = 0; i < kItemCount; ++i) items[i].index = i;
+    for (int16_t i = 0; i < kItemCount; ++i) this->items[i].index = i;
   }
   void SetupStage() override {}
   void ReadHumanInput(int16_t) override {}
@@ -44,6 +44,16 @@ class BareMatch : public BareMatchRules, public EventAbstract {
   void Draw() override {}
   void DrawFastForwardNotice() override {}
   void UpdateSound() override {}
+};
+
+// The rules come first so that a test may change them on the match it drives.
+struct BareMatchRules {
+  ModeRules testRules = kTestRules;
+};
+
+class BareMatch : public BareMatchRules, public BareMatchOf<EventAbstract> {
+ public:
+  BareMatch() : BareMatchOf<EventAbstract>(testRules) {}
 };
 
 // A started headless platform and a fresh BareMatch for every test.
