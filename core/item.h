@@ -40,6 +40,10 @@ constexpr bool IsItemInFlight(int16_t state) {
          state == ItemState::ExplodingThrow || state == ItemState::ReturningThrow ||
          state == ItemState::TurretThrow || state == ItemState::Homing;
 }
+// Out on the stage by itself: neither in someone's hand nor gone.
+constexpr bool IsItemLoose(int16_t state) {
+  return state != ItemState::Carried && state != ItemState::Absent;
+}
 // Drawn lying on the floor (its frame picture).
 constexpr bool IsItemDrawnLying(int16_t state) {
   return state == ItemState::Lying || state == ItemState::Rising || state == ItemState::Hovering;

@@ -328,7 +328,7 @@ void ReflectorTurn(Actor& a, bool frameZero) {
 void LiftItems(ActorFrame& f) {
   f.Sound(34);
   for (Item& item : f.match.items) {
-    if (item.state == ItemState::Carried || item.state == ItemState::Absent) continue;
+    if (!IsItemLoose(item.state)) continue;
     item.state = ItemState::Rising;
     item.tick = 0;
     item.thrower = f.player;

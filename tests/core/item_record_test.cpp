@@ -15,6 +15,10 @@ TEST(ItemStateSets, InFlightLyingAndMoving) {
     EXPECT_EQ(IsItemDrawnMoving(s), moving) << "item state " << s;
   }
   EXPECT_FALSE(IsItemDrawnMoving(ItemState::Carried)) << "a carried item is drawn with its carrier";
+  EXPECT_FALSE(IsItemLoose(ItemState::Carried));
+  EXPECT_FALSE(IsItemLoose(ItemState::Absent));
+  EXPECT_TRUE(IsItemLoose(ItemState::Lying));
+  EXPECT_TRUE(IsItemLoose(ItemState::Hovering));
 }
 
 TEST(ItemRecord, DefaultsAreAnAbsentItem) {
