@@ -105,9 +105,10 @@ void BlownAway(ActorFrame& f, bool firstFrame) {
     a.vx = a.vx * (8 - g) * 0.125;
     a.vy = 0;
     if (a.actionState == ActionState::Launched) Arm(a);
-    return;
+    if (!f.match.rules.bodiesBounceAtOnce) return;
+  } else {
+    a.vz = ApplyGravity(a.vz);
   }
-  a.vz = ApplyGravity(a.vz);
   BounceOffWall(f);
   if (!f.landed) return;
   if (a.actionState == 480) {
@@ -194,11 +195,11 @@ void DroppedIn(ActorFrame& f) {
 void ThrownBody(ActorFrame& f, bool firstFrame) {
   Actor& a = f.me;
   if (firstFrame) {
-    a.raisedBox = 1;  // the throw's own frame: no gravity, no bounce yet
+    a.raisedBox = 1;  // the throw's own frame: no gravity
   } else {
     a.vz = ApplyGravity(a.vz);
-    BounceOffWall(f);
   }
+  if (!firstFrame || f.match.rules.bodiesBounceAtOnce) BounceOffWall(f);
   if (!f.landed) return;
   a.vx = a.vy = a.vz = 0;
   a.actionState = ActionState::Downed;

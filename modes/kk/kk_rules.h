@@ -12,6 +12,7 @@ inline constexpr ModeRules kFightingRules{
     .downedClearsRaisedBox = true,
     .knockOutDropsItem = true,
     .thrownBodyRestartsFrame = true,
+    .bodiesBounceAtOnce = false,
     .parryPushesBack = true,
     .parrySound = kSoundDeflect,
     .dashBouncesOffWall = true,

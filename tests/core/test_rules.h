@@ -7,8 +7,8 @@
 #include "core/mode_rules.h"
 
 // Every switch on, every ability acting.
-inline constexpr ModeRules kTestRules{true, true, true, true, true, true, kSoundDeflect, true,
-                                      true, true, 3, 3, 21, true, ActionState::Walk};
+inline constexpr ModeRules kTestRules{true, true, true, true, true, false, true, kSoundDeflect,
+                                      true, true, true, 3, 3, 21, true, ActionState::Walk};
 
 constexpr ModeRules TraitsOnly(ModeRules rules) {
   rules.skillsAct = false;
