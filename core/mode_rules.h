@@ -28,7 +28,7 @@ struct ModeRules {
 
   bool downedClearsRaisedBox;    // lying down lowers the body box again
   bool knockOutDropsItem;        // a knocked-out player lets his item fall
-  bool thrownBodyRestartsFrame;  // a thrown body lands in Downed at frame 0, else keeps its count
+  bool thrownBodyRestartsFrame;  // a thrown body lands in Downed at frame 0, else at its count
   bool bodiesBounceAtOnce;       // flung and thrown bodies meet walls (and a flung one the
                                  // floor) on their first frame too, not from the second
   bool parryPushesBack;          // the parrying player slides back
@@ -45,9 +45,8 @@ struct ModeRules {
 
 // Where the modes without skills start from: the calm reactions (the raised box, the
 // item and the thrown body's count kept, bodies meeting walls at once, no parry push,
-// no wall bounce of a run), the thrust and
-// the held air swing's sound on frame 1, blows landing on teammates. Each such mode
-// sets the rest.
+// no wall bounce of a run), the thrust and the held air swing's sound on frame 1, and
+// blows landing on teammates. Each such mode sets the rest.
 constexpr ModeRules CalmRules(bool kind2SwingVolleys, int16_t longLandedThrowEnd,
                               int16_t stanceExitWalk) {
   return ModeRules{
