@@ -38,13 +38,19 @@ void Apply(const steer::Act& act, bool dashing, Actor& racer) {
 }  // namespace
 
 void CCCourseMap::SteerCpu(int16_t player, int16_t*, Item*, Actor actors[4], int16_t difficulty) const {
-  if (player < 0 || player > 3) return;
+  if (player < 0 || player > 3) return;  // no such racer
   Actor& racer = actors[player];
-  const steer::Seen seen{racer.x,      racer.y,           racer.z,
-                         racer.actionState, racer.facing, racer.breath,
-                         racer.dashing != 0, racer.raisedBox != 0, racer.carriedKind != 0,
-                         difficulty >= 2};
-  const steer::Rules rules = steer::CourseSteering(course);
+  const steer::Seen seen{.x = racer.x,
+                         .y = racer.y,
+                         .z = racer.z,
+                         .state = racer.actionState,
+                         .facing = racer.facing,
+                         .breath = racer.breath,
+                         .dashing = racer.dashing != 0,
+                         .raisedBox = racer.raisedBox != 0,
+                         .carrying = racer.carriedKind != 0,
+                         .hard = difficulty >= 2};
+  const steer::Rules rules = steer::CourseSteering(data_.number);
   int step = -1;
   bool acted = false;
   for (int i = 0; i < rules.count; ++i) {

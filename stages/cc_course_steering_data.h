@@ -41,7 +41,7 @@ inline constexpr Rule k02[] = {
     {3, {.x = In(440, 463)}, Press(Left).Facing(-1)},
 };
 
-// ---- course 3: stay on the near lane; hard racers step back past the trip spot ----
+// ---- course 3: stay on the near lane; hard racers step out of the trip spot's lane -
 
 inline constexpr Rule k03[] = {
     {1, {.y = Above(151)}, Stop},
@@ -284,6 +284,8 @@ inline constexpr Rule k15[] = {
 
 // ---- course 16: over the sunken square to the goal, walking slowly past it ----------
 
+// Every rule of the first step ends the steering, so a jump is never restarted; only a
+// racer none of them takes (dashing on the ground around the square) goes on.
 inline constexpr Rule k16[] = {
     {1, {.x = From(368), .state = Of(Stand, Dash)}, Force(SlowWalk).Pressing(Right).ThenStop()},
     {1, {.x = From(368)}, Press(Right).ThenStop()},
