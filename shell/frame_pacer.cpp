@@ -1,7 +1,21 @@
 #include "shell/frame_pacer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/font.h"
 #include "platform/platform.h"
+
+namespace {
+
+// MORVANE_FRAME_LOG set (to anything) writes every frame's length to stderr, one
+// "frame <microseconds>" line each, for measuring the pacing in the real window.
+bool FrameLogWanted() {
+  static const bool wanted = std::getenv("MORVANE_FRAME_LOG") != nullptr;
+  return wanted;
+}
+
+}  // namespace
 
 int32_t FrameRateFigure(int64_t frameLength) {
   if (frameLength <= 0) return 0;
@@ -17,6 +31,7 @@ void PaceFrame(SceneContext& context) {
   context.frameLength = now - context.prevFrameTime;
   context.lastFrameTime = now;
   context.prevFrameTime = now;
+  if (FrameLogWanted()) std::fprintf(stderr, "frame %lld\n", static_cast<long long>(context.frameLength));
 
   const int32_t* glyphs = context.settings.fontGlyphs;
   DrawNumber(FrameRateFigure(context.frameLength), 334, 0, glyphs);
