@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "platform/internal.h"
@@ -326,4 +328,11 @@ int64_t NowMicroseconds(int) {
   const Uint64 elapsed = SDL_GetPerformanceCounter() - g.counterBase;
   const Uint64 whole = elapsed / g.counterFrequency, part = elapsed % g.counterFrequency;
   return 1'000'000 + static_cast<int64_t>(whole * 1'000'000 + part * 1'000'000 / g.counterFrequency);
+}
+
+// Microseconds straight to the system's sleep: SDL_Delay rounds down to whole
+// milliseconds, which would leave up to a millisecond a frame to busy polling.
+int SleepMicroseconds(int64_t microseconds) {
+  if (microseconds > 0) std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+  return 0;
 }
