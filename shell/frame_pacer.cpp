@@ -5,6 +5,7 @@
 
 #include "core/font.h"
 #include "platform/platform.h"
+#include "shell/frame_wait.h"
 
 namespace {
 
@@ -23,10 +24,9 @@ int32_t FrameRateFigure(int64_t frameLength) {
 }
 
 void PaceFrame(SceneContext& context) {
-  // No sleep: the wait keeps the window answering and releases the frame on time.
-  while (PumpMessages() == 0) {
-    if (NowMicroseconds(0) - context.lastFrameTime >= kFrameMicroseconds) break;
-  }
+  // What the sleeps overshoot is learned over the whole run.
+  static FrameWait wait;
+  wait.Until(PlatformWaitClock(), context.lastFrameTime, kFrameMicroseconds);
   const int64_t now = NowMicroseconds(0);
   context.frameLength = now - context.prevFrameTime;
   context.lastFrameTime = now;
