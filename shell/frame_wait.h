@@ -4,6 +4,7 @@
 // system still ends the wait on time.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // What the wait runs on: the platform's window check, clock and sleep in the game, a
@@ -36,13 +37,18 @@ class FrameWait {
   // that long.
   static constexpr int kRemembered = 64;
   static constexpr int kPassedBy = kRemembered / 16;
+  // Sleeps that wake later than a quarter of a 60 Hz frame mean an overloaded system:
+  // there polling longer would not bring the frames back on time (the polling thread
+  // is preempted too) and only take the core from the rest, so the wait never polls
+  // for more than this and its margin.
+  static constexpr int64_t kMostOvershoot = 4166;
 
   // Polls the window until `length` microseconds have passed since `since` (a clock
   // reading behind `since` keeps waiting) or the window is closed.
   void Until(WaitClock& clock, int64_t since, int64_t length);
 
   // How far before the deadline a sleep is asked to end.
-  int64_t WakeMargin() const { return expected_ + kPollMargin; }
+  int64_t WakeMargin() const { return std::min(expected_, kMostOvershoot) + kPollMargin; }
   int64_t ExpectedOvershoot() const { return expected_; }
   // How much later than asked a sleep ended (an early end counts as 0).
   void LearnOvershoot(int64_t overshoot);

@@ -103,7 +103,7 @@ TEST(FrameWait, LearnsHowLateSleepsWakeAndLeavesOnTime) {
       {"exact", 0, 0, 0},
       {"timer slack", 60, 0, 0},
       {"late by 1.5 ms", 1500, 0, 1},
-      {"late by 6 ms", 6000, 0, 1},
+      {"late by 3.5 ms", 3500, 0, 1},
       {"1 ms timer", 0, 1000, 60},
       {"4 ms timer and slack", 50, 4000, 60},
   };
@@ -137,6 +137,23 @@ TEST(FrameWait, ARareStallDoesNotMakeEveryFramePoll) {
   }
   EXPECT_EQ(late, 10) << "only the stalled frames";
   EXPECT_EQ(wait.ExpectedOvershoot(), 100);
+}
+
+// Every sleep 8 ms late: the frames cannot all be on time, and the wait does not hold
+// the core for more than a quarter frame (and the margin) to try.
+TEST(FrameWait, AnOverloadedSystemIsNotPolledForMoreThanAQuarterFrame) {
+  FrameWait wait;
+  ScriptedClock clock;
+  clock.overshoot = 8000;
+  for (int frame = 1; frame <= 100; ++frame) {
+    const size_t before = clock.sleeps.size();
+    WaitFrame(wait, clock);
+    ASSERT_EQ(clock.sleeps.size(), before + 1) << "frame " << frame;
+    EXPECT_GE(clock.sleeps.back().microseconds,
+              kFrame - 1 - FrameWait::kMostOvershoot - FrameWait::kPollMargin)
+        << "frame " << frame;
+  }
+  EXPECT_EQ(wait.ExpectedOvershoot(), 8000);
 }
 
 TEST(FrameWait, ClosedWindowEndsTheWaitAtItsNextCheck) {
