@@ -41,13 +41,21 @@ class ScriptedClock : public WaitClock {
   std::vector<Asked> sleeps;
 };
 
-// One frame's wait, `used` of it already spent on the frame's work; returns how long
-// after its start the wait ended.
-int64_t WaitFrame(FrameWait& wait, ScriptedClock& clock, int64_t used = 0) {
+struct Waited {
+  int64_t length;  // from the frame's start to the end of the wait
+  size_t sleeps;
+  int64_t asked;   // the sleeps' time asked, added up
+};
+
+// One frame's wait, `used` of it already spent on the frame's work.
+Waited WaitFrame(FrameWait& wait, ScriptedClock& clock, int64_t used = 0) {
   const int64_t since = clock.now - used;
+  const size_t before = clock.sleeps.size();
   clock.deadline = since + kFrame;
   wait.Until(clock, since, kFrame);
-  return clock.now - since;
+  Waited waited{clock.now - since, clock.sleeps.size() - before, 0};
+  for (size_t i = before; i < clock.sleeps.size(); ++i) waited.asked += clock.sleeps[i].microseconds;
+  return waited;
 }
 
 TEST(FrameWait, SleepsOnlyWhileMoreThanTwoMillisecondsAreLeftAndNeverPastTheDeadline) {
@@ -62,7 +70,7 @@ TEST(FrameWait, SleepsOnlyWhileMoreThanTwoMillisecondsAreLeftAndNeverPastTheDead
   for (const auto& c : cases) {
     FrameWait wait;
     ScriptedClock clock;
-    const int64_t length = WaitFrame(wait, clock, c.used);
+    const int64_t length = WaitFrame(wait, clock, c.used).length;
     const std::string what = "after " + std::to_string(c.used) + " us of work";
     EXPECT_EQ(length, std::max(kFrame, c.used + 1)) << what << ": the wait ends with the first poll past it";
     EXPECT_EQ(clock.sleeps.size(), c.sleeps) << what;
@@ -79,13 +87,11 @@ TEST(FrameWait, PollsOnlyForTheLastStretchOnceSleepsAreKnown) {
   ScriptedClock clock;
   clock.overshoot = 80;
   for (int frame = 1; frame <= 100; ++frame) {
-    const size_t before = clock.sleeps.size();
-    ASSERT_EQ(WaitFrame(wait, clock), kFrame) << "frame " << frame;
-    int64_t slept = 0;
-    for (size_t i = before; i < clock.sleeps.size(); ++i) slept += clock.sleeps[i].microseconds + 80;
+    const Waited waited = WaitFrame(wait, clock);
+    ASSERT_EQ(waited.length, kFrame) << "frame " << frame;
+    const int64_t polled = kFrame - waited.asked - 80 * static_cast<int64_t>(waited.sleeps);
     if (frame > 1) {
-      EXPECT_GE(slept, kFrame - 80 - FrameWait::kPollMargin - 2) << "frame " << frame << " polled for "
-                                                                 << kFrame - slept << " us";
+      EXPECT_LE(polled, 80 + FrameWait::kPollMargin + 2) << "frame " << frame;
     }
   }
   EXPECT_EQ(wait.ExpectedOvershoot(), 80);
@@ -113,7 +119,7 @@ TEST(FrameWait, LearnsHowLateSleepsWakeAndLeavesOnTime) {
     clock.overshoot = c.overshoot;
     clock.tick = c.tick;
     for (int frame = 1; frame <= 300; ++frame) {
-      const int64_t length = WaitFrame(wait, clock, frame % 7 * 1000);
+      const int64_t length = WaitFrame(wait, clock, frame % 7 * 1000).length;
       if (frame > c.learningFrames) {
         ASSERT_EQ(length, kFrame) << c.system << ", frame " << frame;
       }
@@ -133,7 +139,7 @@ TEST(FrameWait, ARareStallDoesNotMakeEveryFramePoll) {
   clock.stall = 8000;
   int late = 0;
   for (int frame = 1; frame <= 640; ++frame) {
-    if (WaitFrame(wait, clock) != kFrame) ++late;
+    if (WaitFrame(wait, clock).length != kFrame) ++late;
   }
   EXPECT_EQ(late, 10) << "only the stalled frames";
   EXPECT_EQ(wait.ExpectedOvershoot(), 100);
@@ -146,11 +152,9 @@ TEST(FrameWait, AnOverloadedSystemIsNotPolledForMoreThanAQuarterFrame) {
   ScriptedClock clock;
   clock.overshoot = 8000;
   for (int frame = 1; frame <= 100; ++frame) {
-    const size_t before = clock.sleeps.size();
-    WaitFrame(wait, clock);
-    ASSERT_EQ(clock.sleeps.size(), before + 1) << "frame " << frame;
-    EXPECT_GE(clock.sleeps.back().microseconds,
-              kFrame - 1 - FrameWait::kMostOvershoot - FrameWait::kPollMargin)
+    const Waited waited = WaitFrame(wait, clock);
+    ASSERT_EQ(waited.sleeps, 1u) << "frame " << frame;
+    EXPECT_GE(waited.asked, kFrame - 1 - FrameWait::kMostOvershoot - FrameWait::kPollMargin)
         << "frame " << frame;
   }
   EXPECT_EQ(wait.ExpectedOvershoot(), 8000);
@@ -163,7 +167,7 @@ TEST(FrameWait, ClosedWindowEndsTheWaitAtItsNextCheck) {
     FrameWait wait;
     ScriptedClock clock;
     clock.closeAt = clock.now + 5000;
-    const int64_t length = WaitFrame(wait, clock);
+    const int64_t length = WaitFrame(wait, clock).length;
     EXPECT_EQ(clock.sleeps.size(), 1u);
     EXPECT_LT(length, kFrame) << "the wait must not go on to the deadline";
   }
@@ -172,7 +176,7 @@ TEST(FrameWait, ClosedWindowEndsTheWaitAtItsNextCheck) {
     FrameWait wait;
     ScriptedClock clock;
     clock.closeAt = clock.now;
-    EXPECT_EQ(WaitFrame(wait, clock), 1);
+    EXPECT_EQ(WaitFrame(wait, clock).length, 1);
     EXPECT_TRUE(clock.sleeps.empty());
   }
 }
