@@ -37,11 +37,11 @@ class FrameWait {
   // that long.
   static constexpr int kRemembered = 64;
   static constexpr int kPassedBy = kRemembered / 16;
-  // Sleeps that wake later than a quarter of a 60 Hz frame mean an overloaded system:
-  // there polling longer would not bring the frames back on time (the polling thread
-  // is preempted too) and only take the core from the rest, so the wait never polls
-  // for more than this and its margin.
-  static constexpr int64_t kMostOvershoot = 4166;
+  // Sleeps that wake later than this mean an overloaded system: there polling longer
+  // would bring few frames back on time (the polling thread is preempted too) and
+  // only take the core from the rest, so the wait never polls for much more than the
+  // 2 ms below which it stops sleeping.
+  static constexpr int64_t kMostOvershoot = kSleepAbove - kPollMargin;
 
   // Polls the window until `length` microseconds have passed since `since` (a clock
   // reading behind `since` keeps waiting) or the window is closed.

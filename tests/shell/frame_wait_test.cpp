@@ -109,9 +109,9 @@ TEST(FrameWait, LearnsHowLateSleepsWakeAndLeavesOnTime) {
       {"exact", 0, 0, 0},
       {"timer slack", 60, 0, 0},
       {"late by 1.5 ms", 1500, 0, 1},
-      {"late by 3.5 ms", 3500, 0, 1},
+      {"late by 1.8 ms", 1800, 0, 1},
       {"1 ms timer", 0, 1000, 60},
-      {"4 ms timer and slack", 50, 4000, 60},
+      {"1 ms timer and slack", 50, 1000, 60},
   };
   for (const auto& c : cases) {
     FrameWait wait;
@@ -146,8 +146,8 @@ TEST(FrameWait, ARareStallDoesNotMakeEveryFramePoll) {
 }
 
 // Every sleep 8 ms late: the frames cannot all be on time, and the wait does not hold
-// the core for more than a quarter frame (and the margin) to try.
-TEST(FrameWait, AnOverloadedSystemIsNotPolledForMoreThanAQuarterFrame) {
+// the core for more than about 2 ms a frame to try.
+TEST(FrameWait, AnOverloadedSystemIsNotPolledForMoreThanTwoMilliseconds) {
   FrameWait wait;
   ScriptedClock clock;
   clock.overshoot = 8000;
