@@ -45,8 +45,7 @@ void FrameWait::Until(WaitClock& clock, int64_t since, int64_t length) {
     // Behind `since`, sleep at most a frame at a time so the window is still polled.
     const int64_t left = passed < 0 ? length : length - passed;
     if (left <= kSleepAbove) continue;
-    const int64_t request = left - WakeMargin();
-    if (request <= 0) continue;
+    const int64_t request = left - WakeMargin();  // the margin is at most kSleepAbove
     clock.Sleep(request);
     LearnOvershoot(clock.Now() - now - request);
   }
