@@ -5,13 +5,39 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 #include "core/action_state.h"
+#include "core/actor_frame.h"
 #include "core/bare_match.h"
+#include "core/geometry.h"
 #include "modes/tw/tw_ceiling.h"
+#include "modes/tw/tw_states.h"
 #include "stages/single_stages.h"
 #include "support/headless_fixture.h"
+
+// The walk and the dash as far as the climb hook needs them: speeds first, then the
+// hook, and a dash that has lost all speed stops unless the hook ended its frame.
+inline void StandInGroundState(ActorFrame& f) {
+  Actor& a = f.me;
+  const bool up = f.Held(kButtonUp), down = f.Held(kButtonDown);
+  if (a.actionState == ActionState::GroundWalk) {
+    a.stateFrame += 1;
+    a.vx = f.Held(kButtonRight) ? 1.0 : f.Held(kButtonLeft) ? -1.0 : 0.0;
+    a.vy = up ? -1.0 : down ? 1.0 : 0.0;
+    ClimbFromColumnFoot(f);
+  } else if (a.actionState == ActionState::Dash) {
+    a.stateFrame += 1;
+    a.dashing = 1;
+    if (a.stateFrame == 1) a.vx = ComputeWalkVelocity(a);
+    a.vy = up ? -1.0 : down ? 1.0 : 0.0;
+    if (ClimbFromColumnFoot(f)) return;
+    if (a.vx == 0 && a.vy == 0) a.ResetToStanding();
+  } else if (a.actionState == ActionState::Stand || a.actionState == ActionState::Land) {
+    a.stateFrame += 1;
+  }
+}
 
 class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
  public:
@@ -32,6 +58,14 @@ class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
     }
     RaiseCeiling();
     for (uint8_t& r : soundRequest) r = 0;
+  }
+  // The race's frame: the motion step, the column states (or a stand-in for the shared
+  // walk and dash around the climb hook), the common tail.
+  void UpdateActor(int16_t p, int16_t a, int16_t b, int16_t c) override {
+    ActorFrame f(*this, p, a, b, c);
+    if (f.me.actionState != ActionState::Out) RunMotionStep(f, kTWFrameRules);
+    if (!RunTWColumnState(f)) StandInGroundState(f);
+    RunCommonTail(f, kTWFrameRules);
   }
   // The race's retirement: out and not yet placed.
   void PlaceRetired(int16_t i) override {
@@ -60,5 +94,30 @@ class TWMatchTest : public HeadlessTest {
     HeadlessTest::TearDown();
   }
   Actor& actor(int p) { return match_->actors[p]; }
+  // One frame of player p alone, with these buttons held now.
+  void Update(int p, std::initializer_list<int> held = {}) {
+    Actor& a = actor(p);
+    for (int k = 0; k < 8; ++k) {
+      a.prevButtons[k] = a.buttons[k];
+      a.buttons[k] = 0;
+    }
+    for (int k : held) a.buttons[k] = 1;
+    match_->frameCount += 1;
+    const int16_t others[4][3] = {{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}};
+    match_->UpdateActor(static_cast<int16_t>(p), others[p][0], others[p][1], others[p][2]);
+  }
+  void Enter(int p, int16_t state) {
+    actor(p).actionState = state;
+    actor(p).stateFrame = 0;
+  }
+  // Player p hanging on the column line at height z.
+  void PutOnColumn(int p, int16_t x, int16_t z, int16_t state = ActionState::Cling) {
+    Actor& a = actor(p);
+    a.x = x;
+    a.y = 157;
+    a.z = z;
+    a.vx = a.vy = a.vz = 0;
+    Enter(p, state);
+  }
   std::unique_ptr<TWTestMatch> match_;
 };
