@@ -12,6 +12,7 @@
 #include "core/actor_frame.h"
 #include "core/bare_match.h"
 #include "core/geometry.h"
+#include "modes/tw/tw_attack_boxes.h"
 #include "modes/tw/tw_ceiling.h"
 #include "modes/tw/tw_states.h"
 #include "stages/single_stages.h"
@@ -67,6 +68,16 @@ class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
     if (!RunTWColumnState(f)) StandInGroundState(f);
     RunCommonTail(f, kTWFrameRules);
   }
+  // The race's attack check with only the column rows.
+  void CheckAttacks(int16_t i, int16_t a, int16_t b, int16_t c) override {
+    CheckCeilingBreakAttacks(*this, TWColumnBoxRows(), i, a, b, c);
+  }
+  // A victim the box touches takes blowResult (0: nothing happens to him).
+  int16_t ResolveHit(int16_t, int16_t victim, HitBox box) override {
+    HitBox body;
+    return BoxesOverlap(box, GetBodyBox(actors[victim], body)) ? blowResult : int16_t{0};
+  }
+  int16_t blowResult = 0;
   // The race's retirement: out and not yet placed.
   void PlaceRetired(int16_t i) override {
     if (actors[i].actionState == ActionState::Out && place[i] == kPlaceStillPlaying) place[i] = kPlaceRetired;
