@@ -74,13 +74,20 @@ void OntoColumnLine(Actor& a) {
   a.y = kColumnY;
 }
 
+// Every state on the column runs this first: the column holds the player, who never
+// falls from it however he moves.
+Actor& HeldByColumn(ActorFrame& f) {
+  f.unsupported = false;
+  return f.me;
+}
+
 // The character's climbing speed (0..5 in the roster's range).
 double ClimbingSpeed(const Actor& a) { return a.raceAttrs[6]; }
 
-void HangOn(ActorFrame& f) { Stop(f.me); }
+void HangOn(ActorFrame& f) { Stop(HeldByColumn(f)); }
 
 void StepUp(ActorFrame& f) {
-  Actor& a = f.me;
+  Actor& a = HeldByColumn(f);
   if (a.stateFrame == 1) {
     a.vx = a.vy = 0;
     a.vz = (ClimbingSpeed(a) + 3) * 0.1;
@@ -93,7 +100,7 @@ void StepUp(ActorFrame& f) {
 }
 
 void StepDown(ActorFrame& f) {
-  Actor& a = f.me;
+  Actor& a = HeldByColumn(f);
   if (a.stateFrame == 1) {
     a.vx = a.vy = 0;
     a.vz = -(ClimbingSpeed(a) * 1.5 + 5.5) * 0.1;
@@ -110,7 +117,7 @@ void StepDown(ActorFrame& f) {
 
 // Back to Cling from frame end; the swing sound on its own frame.
 void StrikeFromColumn(ActorFrame& f, int32_t soundFrame, int32_t end) {
-  Actor& a = f.me;
+  Actor& a = HeldByColumn(f);
   if (a.stateFrame == 1) {
     Stop(a);
     Arm(a);
@@ -123,7 +130,7 @@ void SideOrCeilingStrike(ActorFrame& f) { StrikeFromColumn(f, 3, 27); }
 void StrikeBFromColumn(ActorFrame& f) { StrikeFromColumn(f, 1, 17); }
 
 void HitOnColumn(ActorFrame& f) {
-  Actor& a = f.me;
+  Actor& a = HeldByColumn(f);
   if (a.stateFrame < 28) return;
   BackToCling(a);
   a.cpuPlan = 1;
@@ -131,7 +138,7 @@ void HitOnColumn(ActorFrame& f) {
 }
 
 void ParryOnColumn(ActorFrame& f) {
-  Actor& a = f.me;
+  Actor& a = HeldByColumn(f);
   if (a.stateFrame == 1) Stop(a);
   if (a.stateFrame < 25) return;
   BackToCling(a);
@@ -171,7 +178,6 @@ bool ClimbFromColumnFoot(ActorFrame& f) {
 bool RunTWColumnState(ActorFrame& f) {
   const StateCode run = ColumnStateCode(f.me.actionState);
   if (run == nullptr) return false;
-  f.unsupported = false;
   f.me.stateFrame += 1;
   run(f);
   return true;
