@@ -183,6 +183,28 @@ bool RunTWColumnState(ActorFrame& f) {
   return true;
 }
 
+bool ReadClingingInput(Actor& a) {
+  if (a.actionState != ActionState::Cling) return false;
+  const bool right = a.buttons[kButtonRight] != 0, left = a.buttons[kButtonLeft] != 0;
+  const bool strikes = a.PressedB() || a.PressedA();
+  // A strike turns him toward a held direction, right first.
+  if (strikes && (right || left)) a.facing = right ? 1 : -1;
+  int16_t next = -1;
+  if (a.PressedB()) {
+    next = ActionState::ColumnStrikeB;
+  } else if (a.PressedA()) {
+    next = right || left ? ActionState::ColumnSideStrike : ActionState::CeilingStrike;
+  } else if (a.PressedUp()) {
+    next = ActionState::ClimbUp;
+  } else if (a.buttons[kButtonDown] != 0) {
+    next = ActionState::ClimbDown;
+  }
+  if (next < 0) return false;
+  a.actionState = next;
+  a.stateFrame = 0;
+  return true;
+}
+
 int16_t TWParryState(const Actor& victim) {
   return IsClingingState(victim) ? ActionState::ClingParry : ActionState::Parry;
 }

@@ -23,6 +23,11 @@ bool ClimbFromColumnFoot(ActorFrame& f);
 // false for any other state. None of them ever falls: the column holds the player.
 bool RunTWColumnState(ActorFrame& f);
 
+// A human's buttons while he clings: B strikes (turned by a held direction), A strikes
+// sideways toward a held direction or else up at the ceiling, a fresh press of up
+// steps up, holding down steps down. False when he is not clinging or presses nothing.
+bool ReadClingingInput(Actor& actor);
+
 // A parrying victim on the column parries without leaving it.
 int16_t TWParryState(const Actor& victim);
 // The reaction of a player hit on the column: a heavy or launching blow knocks him off

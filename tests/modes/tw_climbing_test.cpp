@@ -350,3 +350,54 @@ TEST_F(ColumnReactionTest, AParryOnTheColumnKeepsHimOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class ClingingInputTest : public TWMatchTest {};
+
+TEST_F(ClingingInputTest, TheButtonsOnTheColumnChooseItsMoves) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> before, now;
+    int16_t state;
+    int16_t facing;  // starting facing +1
+  };
+  const Case cases[] = {
+      {"A alone strikes up", {}, {kButtonA}, ActionState::CeilingStrike, 1},
+      {"A with right strikes right", {}, {kButtonA, kButtonRight}, ActionState::ColumnSideStrike, 1},
+      {"A with left strikes left", {}, {kButtonA, kButtonLeft}, ActionState::ColumnSideStrike, -1},
+      {"A with both directions strikes right", {}, {kButtonA, kButtonLeft, kButtonRight},
+       ActionState::ColumnSideStrike, 1},
+      {"B alone", {}, {kButtonB}, ActionState::ColumnStrikeB, 1},
+      {"B with left turns", {}, {kButtonB, kButtonLeft}, ActionState::ColumnStrikeB, -1},
+      {"B before A", {}, {kButtonA, kButtonB}, ActionState::ColumnStrikeB, 1},
+      {"A before a step up", {}, {kButtonA, kButtonUp}, ActionState::CeilingStrike, 1},
+      {"a fresh up steps up", {}, {kButtonUp}, ActionState::ClimbUp, 1},
+      {"up kept held does not", {kButtonUp}, {kButtonUp}, ActionState::Cling, 1},
+      {"a fresh up before down", {}, {kButtonUp, kButtonDown}, ActionState::ClimbUp, 1},
+      {"down kept held steps down", {kButtonDown}, {kButtonDown}, ActionState::ClimbDown, 1},
+      {"A kept held does nothing", {kButtonA}, {kButtonA}, ActionState::Cling, 1},
+      {"a direction alone only hangs on", {}, {kButtonLeft}, ActionState::Cling, 1},
+  };
+  for (const Case& c : cases) {
+    Actor& a = actor(0);
+    a.actionState = ActionState::Cling;
+    a.stateFrame = 12;
+    a.facing = 1;
+    for (int k = 0; k < 8; ++k) a.prevButtons[k] = a.buttons[k] = 0;
+    for (int k : c.before) a.prevButtons[k] = 1;
+    for (int k : c.now) a.buttons[k] = 1;
+    const bool moved = ReadClingingInput(a);
+    EXPECT_EQ(a.actionState, c.state) << c.name;
+    EXPECT_EQ(moved, c.state != ActionState::Cling) << c.name;
+    EXPECT_EQ(a.stateFrame, moved ? 0 : 12) << c.name;
+    EXPECT_EQ(a.facing, c.facing) << c.name;
+  }
+  actor(1).actionState = ActionState::Stand;
+  actor(1).buttons[kButtonA] = 1;
+  actor(1).prevButtons[kButtonA] = 0;
+  EXPECT_FALSE(ReadClingingInput(actor(1))) << "only a clinging player reads these";
+  EXPECT_EQ(actor(1).actionState, ActionState::Stand);
+}
+
+}  // namespace
