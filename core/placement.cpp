@@ -15,11 +15,6 @@ void PlaceRetiredPlayer(EventAbstract& m, int16_t i) {
   m.place[i] = best - 1;
 }
 
-void RetireOutRacer(EventAbstract& m, int16_t i) {
-  if (i < 0 || i >= kPlayerCount) return;
-  if (m.actors[i].actionState == ActionState::Out && m.place[i] == kPlaceStillPlaying) m.place[i] = kPlaceRetired;
-}
-
 namespace {
 bool AnyoneStillPlaying(const EventAbstract& m) {
   for (int32_t p : m.place) {

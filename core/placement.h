@@ -1,6 +1,5 @@
 // Places of the two elimination modes (fighting and danmaku): the worst free place for
-// each player who drops out, and the ranking of the last side standing. The races
-// retire a player who drops out instead.
+// each player who drops out, and the ranking of the last side standing.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +9,6 @@ class EventAbstract;
 // Player i, once out and still unplaced, gets the place just above the best one given.
 // Players out in the same frame are placed in call order, so the lower index fares worse.
 void PlaceRetiredPlayer(EventAbstract& match, int16_t i);
-// The races' rule: player i, once out and still unplaced, is retired (place 10) and
-// scores as such.
-void RetireOutRacer(EventAbstract& match, int16_t i);
 // When every player still in play is on one side, ranks them by vitality. True once
 // nobody is still playing.
 bool RankLastTeamStanding(EventAbstract& match);

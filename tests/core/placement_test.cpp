@@ -77,17 +77,6 @@ TEST_F(Placement, OnlyOutAndUnplacedPlayersArePlaced) {
   ExpectPlaces(9, 10, 9, 9);
 }
 
-TEST_F(Placement, ARacerOutOfPlayIsRetiredNotRanked) {
-  KnockOut(2);
-  RetireOutRacer(match, 2);
-  RetireOutRacer(match, 0);  // still in play
-  KnockOut(3);
-  match.place[3] = 1;        // placed before he went out
-  RetireOutRacer(match, 3);
-  RetireOutRacer(match, -1);  // no such player: nothing
-  ExpectPlaces(9, 9, 10, 1);
-}
-
 TEST_F(Placement, TwoSidesLeftIsNotDecided) {
   Sides(0, 1, 0, 1);
   KnockOut(0);

@@ -12,7 +12,6 @@
 #include "core/actor_frame.h"
 #include "core/bare_match.h"
 #include "core/geometry.h"
-#include "core/placement.h"
 #include "modes/tw/tw_attack_boxes.h"
 #include "modes/tw/tw_ceiling.h"
 #include "modes/tw/tw_states.h"
@@ -79,7 +78,10 @@ class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
     return BoxesOverlap(box, GetBodyBox(actors[victim], body)) ? blowResult : int16_t{0};
   }
   int16_t blowResult = 0;
-  void PlaceRetired(int16_t i) override { RetireOutRacer(*this, i); }
+  // The race's retirement: out and not yet placed.
+  void PlaceRetired(int16_t i) override {
+    if (actors[i].actionState == ActionState::Out && place[i] == kPlaceStillPlaying) place[i] = kPlaceRetired;
+  }
   // The frame's end after the players, items and shots have moved.
   void EndFrame() {
     for (int16_t i = 0; i < kPlayerCount; ++i) PlaceRetired(i);
