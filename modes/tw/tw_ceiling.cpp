@@ -55,10 +55,6 @@ void CeilingBreakMatch::PlaceAfterBreak() {
   }
 }
 
-void CeilingBreakMatch::PlaceEveryoneRetired() {
-  for (int32_t& p : place) p = kPlaceRetired;
-}
-
 CeilingBreakMatch& CeilingOf(EventAbstract& match) { return dynamic_cast<CeilingBreakMatch&>(match); }
 
 CeilingPicture CeilingPictureFor(int16_t strength) {

@@ -43,8 +43,6 @@ class CeilingBreakMatch : public EventAbstract {
   // The breaker and his side win; the others still in come after; the retired stay
   // retired. A breaker outside 0..3 (nobody) wins nothing for anyone.
   void PlaceAfterBreak();
-  // Out of time: nobody is placed, whatever the ceiling.
-  void PlaceEveryoneRetired();
 
   // One ceiling strike of player i with this box (state, flags and reach checked):
   // lowers the ceiling and credits him. True when it landed. In tw_attack_boxes.cpp.

@@ -82,13 +82,14 @@ class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
   void PlaceRetired(int16_t i) override {
     if (actors[i].actionState == ActionState::Out && place[i] == kPlaceStillPlaying) place[i] = kPlaceRetired;
   }
-  // The frame's end after the players, items and shots have moved.
+  // The frame's end after the players, items and shots have moved; out of time, nobody
+  // is placed, whatever the ceiling.
   void EndFrame() {
     for (int16_t i = 0; i < kPlayerCount; ++i) PlaceRetired(i);
     if (RunCeilingTest()) finished = 1;
     const int64_t limit = static_cast<int64_t>(settings.timeLimitTW) * 3600;
     if (limit != 0 && frameCount >= limit) {
-      PlaceEveryoneRetired();
+      for (int32_t& p : place) p = kPlaceRetired;
       finished = 1;
     }
   }
