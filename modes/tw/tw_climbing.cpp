@@ -33,8 +33,8 @@ int16_t ZoneAt(const ActorFrame& f) {
   return f.match.map ? f.match.map->ZoneCode(a.x, a.y, a.z) : int16_t{0};
 }
 
-// Whether one of the others, clinging, has his body (half as wide as given, 32 high)
-// in the box.
+// Whether one of the others, clinging, has his body (x +- halfWidth at his depth, z ..
+// z + 31) in the box.
 bool ClingerInBox(const ActorFrame& f, const HitBox& box, int16_t halfWidth) {
   for (int16_t o : f.others) {
     const Actor& other = f.match.actors[o];
@@ -81,7 +81,7 @@ Actor& HeldByColumn(ActorFrame& f) {
   return f.me;
 }
 
-// The character's climbing speed (0..5 in the roster's range).
+// The character's climbing speed: 0..5 (the roster's characters have 0..3).
 double ClimbingSpeed(const Actor& a) { return a.raceAttrs[6]; }
 
 void HangOn(ActorFrame& f) { Stop(HeldByColumn(f)); }
