@@ -7,21 +7,11 @@
 
 namespace {
 
-constexpr int16_t kNoState = -1;
-
-// Extents for facing right, mirrored for facing left; depth y - 5 .. y + 5.
-constexpr AttackBoxRow ColumnRow(int16_t state, int32_t first, int32_t last, int16_t x1, int16_t x2,
-                                 int16_t z1, int16_t z2) {
-  return AttackBoxRow{{state, kNoState, kNoState, kNoState, kNoState, kNoState},
-                      first, last, x1, x2, false, 0, 0, false, 5, z1, z2, false, false, true,
-                      BoxReach::kPlain};
-}
-
 const AttackBoxRow kBoxRows[] = {
-    ColumnRow(ActionState::ColumnSideStrike, 7, 14, 4, 18, 16, 22),
+    Row({ActionState::ColumnSideStrike}, 7, 14, 4, 18, 5, 16, 22, true),
     // Straight up over his head, the same whichever way he faces.
-    ColumnRow(ActionState::CeilingStrike, 7, 14, -8, 8, 32, 43),
-    ColumnRow(ActionState::ColumnStrikeB, 5, 8, 3, 18, 8, 16),
+    Row({ActionState::CeilingStrike}, 7, 14, -8, 8, 5, 32, 43, true),
+    Row({ActionState::ColumnStrikeB}, 5, 8, 3, 18, 5, 8, 16, true),
 };
 
 using In = const BlowInputs&;
@@ -79,7 +69,7 @@ void CheckCeilingBreakAttacks(CeilingBreakMatch& match, std::span<const AttackBo
                               int16_t a, int16_t b, int16_t c) {
   Actor& attacker = match.actors[i];
   const std::optional<AttackBox> box =
-      LookUpAttackBox(rows, PoseOf(attacker, CarriedItemSize(match, attacker)), attacker.actionState);
+      LookUpAttackBox(rows, PoseOf(match.rules, attacker, CarriedItemSize(match, attacker)), attacker.actionState);
   if (!box) return;
   const int16_t opponents[3] = {a, b, c};
   OfferToOpponents(attacker, opponents, box->box, [&](int16_t victim, const HitBox& hitBox) {

@@ -8,6 +8,7 @@
 
 #include "core/event_abstract.h"
 #include "core/geometry.h"
+#include "modes/tw/tw_rules.h"
 
 constexpr int16_t kCeilingFullStrength = 255;
 constexpr int16_t kNoBreaker = 8;
@@ -22,6 +23,8 @@ inline constexpr HitBox kCeilingBox{168, 152, 112, 207, 159, 136};
 
 class CeilingBreakMatch : public EventAbstract {
  public:
+  CeilingBreakMatch() : EventAbstract(kCeilingBreakRules) {}
+
   // Gone at or below 0.
   int16_t ceilingStrength = kCeilingFullStrength;
   // The player whose strike last lowered the ceiling; kNoBreaker before any.

@@ -75,7 +75,7 @@ class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
   // A victim the box touches takes blowResult (0: nothing happens to him).
   int16_t ResolveHit(int16_t, int16_t victim, HitBox box) override {
     HitBox body;
-    return BoxesOverlap(box, GetBodyBox(actors[victim], body)) ? blowResult : int16_t{0};
+    return BoxesOverlap(box, GetBodyBox(rules, actors[victim], body)) ? blowResult : int16_t{0};
   }
   int16_t blowResult = 0;
   // The race's retirement: out and not yet placed.
