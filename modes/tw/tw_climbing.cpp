@@ -7,6 +7,7 @@
 #include "core/damage.h"
 #include "core/event_abstract.h"
 #include "core/geometry.h"
+#include "core/states/state_table.h"
 #include "modes/tw/tw_states.h"
 #include "platform/platform.h"
 
@@ -145,21 +146,17 @@ void ParryOnColumn(ActorFrame& f) {
   a.invincibleTimer = 5;
 }
 
-using StateCode = void (*)(ActorFrame& f);
+using enum FrameRule;
 
-StateCode ColumnStateCode(int16_t state) {
-  switch (state) {
-    case ActionState::Cling: return HangOn;
-    case ActionState::ClimbUp: return StepUp;
-    case ActionState::ClimbDown: return StepDown;
-    case ActionState::ColumnSideStrike:
-    case ActionState::CeilingStrike: return SideOrCeilingStrike;
-    case ActionState::ColumnStrikeB: return StrikeBFromColumn;
-    case ActionState::ClingHit: return HitOnColumn;
-    case ActionState::ClingParry: return ParryOnColumn;
-    default: return nullptr;
-  }
-}
+constexpr StateRow kColumnRows[] = {
+    {ActionState::Cling, ActionState::Cling, kCount, HangOn},
+    {ActionState::ClimbUp, ActionState::ClimbUp, kCount, StepUp},
+    {ActionState::ClimbDown, ActionState::ClimbDown, kCount, StepDown},
+    {ActionState::ColumnSideStrike, ActionState::CeilingStrike, kCount, SideOrCeilingStrike},
+    {ActionState::ColumnStrikeB, ActionState::ColumnStrikeB, kCount, StrikeBFromColumn},
+    {ActionState::ClingHit, ActionState::ClingHit, kCount, HitOnColumn},
+    {ActionState::ClingParry, ActionState::ClingParry, kCount, ParryOnColumn},
+};
 
 }  // namespace
 
@@ -175,13 +172,7 @@ bool ClimbFromColumnFoot(ActorFrame& f) {
   return true;
 }
 
-bool RunTWColumnState(ActorFrame& f) {
-  const StateCode run = ColumnStateCode(f.me.actionState);
-  if (run == nullptr) return false;
-  f.me.stateFrame += 1;
-  run(f);
-  return true;
-}
+StateFamily TWColumnRows() { return kColumnRows; }
 
 bool ReadClingingInput(Actor& a) {
   if (a.actionState != ActionState::Cling) return false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/actor_frame.h"
+#include "core/states/state_table.h"
 
 class EventAbstract;
 struct Actor;
@@ -19,9 +20,10 @@ extern const FrameRules kTWFrameRules;
 // or a dash finds the way up barred by a player clinging low on the column.
 bool ClimbFromColumnFoot(ActorFrame& f);
 
-// Cling, the climbing steps, the strikes from the column and the two hit states on it;
-// false for any other state. None of them ever falls: the column holds the player.
-bool RunTWColumnState(ActorFrame& f);
+// The column's family of states for the race's state table: Cling, the climbing steps,
+// the strikes from the column and the two hit states on it. None of them ever falls:
+// the column holds the player.
+StateFamily TWColumnRows();
 
 // A human's buttons while he clings: B strikes (turned by a held direction), A strikes
 // sideways toward a held direction or else up at the ceiling, a fresh press of up

@@ -65,7 +65,12 @@ class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
   void UpdateActor(int16_t p, int16_t a, int16_t b, int16_t c) override {
     ActorFrame f(*this, p, a, b, c);
     if (f.me.actionState != ActionState::Out) RunMotionStep(f, kTWFrameRules);
-    if (!RunTWColumnState(f)) StandInGroundState(f);
+    static const StateTable columnStates{TWColumnRows()};
+    if (columnStates.Find(f.me.actionState) != nullptr) {
+      RunState(columnStates, f);
+    } else {
+      StandInGroundState(f);
+    }
     RunCommonTail(f, kTWFrameRules);
   }
   // The race's attack check with only the column rows.
