@@ -34,14 +34,14 @@ void MoodsFromHit(KKCpu& cpu) {
     if (!revengeOnHim) {
       me.cpuMood = kMoodRevenge;
       me.cpuMoodTimer = static_cast<int16_t>(2700 + RandomUpTo(2700));
-      cpu.flags.revengeStarted = true;
+      cpu.notices.revengeStarted = true;
     }
   } else if (me.cpuMood != kMoodRevenge && me.vitality > 29 && me.cpuFlag != 0) {
     const bool aggressiveOnHim = me.cpuMood == kMoodAggressive && me.cpuTarget == by;
     if (RandomUpTo(99) < me.cpuParams[2] && !aggressiveOnHim) {
       me.cpuMood = kMoodAggressive;
       me.cpuMoodTimer = static_cast<int16_t>(2700 + RandomUpTo(2700));
-      cpu.flags.aggressionStarted = true;
+      cpu.notices.aggressionStarted = true;
     }
   }
   if (me.cpuMood != kMoodNone) me.cpuTarget = by;
@@ -239,13 +239,13 @@ void ChoosePlan(KKCpu& cpu, int16_t oldPlan) {
       const int c = d <= 1 ? 0 : (d == 2 ? me.cpuParams[5] : static_cast<int>(me.cpuParams[5] * 2.5));
       if (RandomUpTo(99) < c) {
         cpu.SetPlan(21, -1);
-        cpu.flags.carryThrowChosen = true;
+        cpu.notices.carryThrowChosen = true;
       } else {
         cpu.SetPlan(16, -1);
       }
     }
   }
-  if (me.cpuPlan == 3 || me.cpuPlan == 14) cpu.flags.chargeChosen = true;
+  if (me.cpuPlan == 3 || me.cpuPlan == 14) cpu.notices.attackPlanChosen = true;
 }
 
 }  // namespace
@@ -264,10 +264,10 @@ void ThinkKKCpu(EventKK& match, int16_t player) {
     me.prevButtons[k] = me.buttons[k];
     me.buttons[k] = 0;
   }
-  if (match.frameCount % 6 == 0) cpu.flags.lastTeam = OwnTeamAlone(cpu);
+  if (match.frameCount % 6 == 0) cpu.notices.lastTeam = OwnTeamAlone(cpu);
   if (me.cpuFlag == 0 && me.vitality < 70) {
     me.cpuFlag = 1;
-    cpu.flags.fellBelow70 = true;
+    cpu.notices.fellBelow70 = true;
   }
   MoodsFromHit(cpu);
   DecayMood(cpu);

@@ -331,7 +331,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
 
 namespace {
 
-void ClearSlot(EventKK& m, int slot) {
+void ClearSlot(EventAbstract& m, int slot) {
   m.messageSpeaker[slot] = kNoSpeaker;
   m.messageFrames[slot] = 0;
   m.messageAge[slot] = 0;
@@ -421,10 +421,10 @@ void SpeakByState(KKCpu& cpu) {
 }  // namespace
 
 void SpeakKKCpuLine(KKCpu& cpu) {
-  EventKK& m = cpu.match;
+  EventAbstract& m = cpu.match;
   if (m.settings.cpuDialogue != 1) return;
   const int16_t p = cpu.player;
-  if (cpu.flags.lastTeam) {
+  if (cpu.notices.lastTeam) {
     for (int slot = 0; slot < kMessageSlots; ++slot) {
       if (m.messageSpeaker[slot] == p && m.messageFrames[slot] == kLastTeamFrames) return;
     }
@@ -447,8 +447,8 @@ void SpeakKKCpuLine(KKCpu& cpu) {
     return;
   }
   if (bothBusy || m.messageSpeaker[0] == p || m.messageSpeaker[1] == p) return;
-  const KKCpuFlags& fl = cpu.flags;
-  if (fl.chargeChosen && Has(cpu, 0) && RandomUpTo(15) == 0) return Say(cpu, 0);
+  const CpuNotices& fl = cpu.notices;
+  if (fl.attackPlanChosen && Has(cpu, 0) && RandomUpTo(15) == 0) return Say(cpu, 0);
   if (fl.fellBelow70 && Has(cpu, 15) && RandomUpTo(4) <= 3) return Say(cpu, 15);
   if (fl.revengeStarted && Has(cpu, 8) && RandomUpTo(4) <= 2) return Say(cpu, 8);
   if (fl.aggressionStarted && Has(cpu, 9) && RandomUpTo(1) == 0) return Say(cpu, 9);

@@ -9,31 +9,8 @@
 #include "modes/kk/kk_coded_states.h"
 #include "platform/platform.h"
 
-KKCpu::KKCpu(EventKK& m, int16_t p)
-    : match(m),
-      player(p),
-      others{static_cast<int16_t>(p == 0 ? 3 : 0), static_cast<int16_t>(p == 1 ? 3 : 1),
-             static_cast<int16_t>(p == 2 ? 3 : 2)},
-      me(m.actors[p]),
-      d(static_cast<int16_t>(m.settings.difficulty < 0 ? 0 : (m.settings.difficulty > 3 ? 3 : m.settings.difficulty))) {}
+KKCpu::KKCpu(EventKK& m, int16_t p) : CpuView(m, p) {}
 
-Actor& KKCpu::Target() const {
-  const int16_t t = me.cpuTarget;
-  return match.actors[t >= 0 && t < kPlayerCount ? t : player];
-}
-int KKCpu::Dx() const { return std::abs(me.x - Target().x); }
-int KKCpu::Dy() const { return std::abs(me.y - Target().y); }
-bool KKCpu::Ability(int k) const { return me.abilities[k] != 0; }
-bool KKCpu::Holding() const { return me.heldPlayer != kNoPlayer; }
-bool KKCpu::Carrying() const { return me.carriedKind != 0; }
-bool KKCpu::AnyItem() const {
-  for (const Item& item : match.items) {
-    if (item.kind != 0 && item.state != ItemState::Absent) return true;
-  }
-  return false;
-}
-
-void KKCpu::Press(int button) { me.buttons[button] = 1; }
 void KKCpu::PressTowardX(int16_t tx) {
   if (me.x < tx) {
     Press(kButtonRight);
@@ -133,8 +110,4 @@ bool KKCpu::EdgeCheck() {
   me.cpuPlanTimer = static_cast<int16_t>(RandomUpTo(25));
   me.stateFrame = 0;
   return true;
-}
-void KKCpu::SetPlan(int16_t plan, int16_t timer) {
-  me.cpuPlan = plan;
-  me.cpuPlanTimer = timer;
 }

@@ -295,7 +295,7 @@ TEST_F(KKCpuTest, HoldingATeammateNeverCarriesHimOut) {
       if (me().cpuPlan == 4) {
         EXPECT_EQ(me().cpuPlanTimer, 60);
       }
-      EXPECT_FALSE(cpu.flags.carryThrowChosen);
+      EXPECT_FALSE(cpu.notices.carryThrowChosen);
     }
   }
 }
@@ -306,7 +306,7 @@ TEST_F(KKCpuTest, ADashPlanFlagsItsBattleCry) {
   KKCpu cpu(*match_, 0);
   ChooseKKCpuPlan(cpu);
   EXPECT_EQ(me().cpuPlan, 3);
-  EXPECT_TRUE(cpu.flags.chargeChosen);
+  EXPECT_TRUE(cpu.notices.attackPlanChosen);
 }
 
 TEST_F(KKCpuTest, PlanTimerRunsOutIntoANewChoice) {
