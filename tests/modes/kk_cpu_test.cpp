@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/action_state.h"
+#include "core/cpu/cpu_prologue.h"
 #include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_cpu.h"
 #include "modes/kk_test_match.h"
@@ -37,6 +38,12 @@ uint64_t SeedGiving(const Draws& draws) {
 }
 
 void Script(const Draws& draws) { headless::SetRandomSeed(SeedGiving(draws)); }
+
+// The choice the think makes when a plan is due.
+void ChooseTargetAndPlan(KKCpu& cpu) {
+  ChooseCpuTarget(cpu);
+  ChooseKKCpuPlan(cpu);
+}
 
 class KKCpuTest : public KKRingTest {
  protected:
@@ -149,7 +156,7 @@ TEST_F(KKCpuTest, VitalityLeaderIsHuntedOnlyOnTheHigherDifficulties) {
     me().cpuMoodTimer = 0;
     me().cpuTarget = 1;
     KKCpu cpu(*match_, 0);
-    ChooseKKCpuPlan(cpu);
+    ChooseTargetAndPlan(cpu);
     if (d <= 1) {
       EXPECT_EQ(me().cpuMood, 0) << "difficulty " << d;
     } else {
@@ -198,7 +205,7 @@ TEST_F(KKCpuTest, PlanChoiceByRandomBandDifficultyAndMood) {
     // Without a mood the target choice draws first.
     Script(c.mood ? Draws{{99, c.r}} : Draws{{99, -1}, {99, c.r}});
     KKCpu cpu(*match_, 0);
-    ChooseKKCpuPlan(cpu);
+    ChooseTargetAndPlan(cpu);
     EXPECT_EQ(me().cpuPlan, c.plan);
     EXPECT_EQ(me().cpuPlanTimer, c.timer);
     EXPECT_EQ(me().actionState, ActionState::Stand) << "the choice stands the CPU up";
@@ -241,7 +248,7 @@ TEST_F(KKCpuTest, PlanChoiceForFarDownedAndArmed) {
     }
     Script(c.mood ? Draws{{99, c.r}} : Draws{{99, -1}, {99, c.r}});
     KKCpu cpu(*match_, 0);
-    ChooseKKCpuPlan(cpu);
+    ChooseTargetAndPlan(cpu);
     EXPECT_EQ(me().cpuPlan, c.plan);
     EXPECT_EQ(me().cpuPlanTimer, c.timer);
   }
@@ -255,7 +262,7 @@ TEST_F(KKCpuTest, WithoutArmedAttacksACarrierChoosesAsIfEmptyHanded) {
   me().cpuChoiceTables[0][0] = 100;  // far, empty-handed: always plan 2
   match_->Place(0, 100, 90);
   KKCpu cpu(*match_, 0);
-  ChooseKKCpuPlan(cpu);
+  ChooseTargetAndPlan(cpu);
   if (KKStateHasCode(111)) {
     EXPECT_TRUE(me().cpuPlan == 11 || me().cpuPlan == 1) << "plan " << me().cpuPlan;
   } else {
@@ -272,7 +279,7 @@ TEST_F(KKCpuTest, ALowRodIsUsedAtOnceOnTheHigherDifficulties) {
   for (int d : {1, 2}) {
     Difficulty(d);
     KKCpu cpu(*match_, 0);
-    ChooseKKCpuPlan(cpu);
+    ChooseTargetAndPlan(cpu);
     if (d == 2) {
       EXPECT_EQ(me().cpuPlan, 16);
     } else {
@@ -290,7 +297,7 @@ TEST_F(KKCpuTest, HoldingATeammateNeverCarriesHimOut) {
     for (int n = 0; n < 30; ++n) {
       me().cpuMood = 0;
       KKCpu cpu(*match_, 0);
-      ChooseKKCpuPlan(cpu);
+      ChooseTargetAndPlan(cpu);
       EXPECT_TRUE(me().cpuPlan == 4 || me().cpuPlan == 1) << "plan " << me().cpuPlan;
       if (me().cpuPlan == 4) {
         EXPECT_EQ(me().cpuPlanTimer, 60);
@@ -304,7 +311,7 @@ TEST_F(KKCpuTest, ADashPlanFlagsItsBattleCry) {
   me().cpuChoiceTables[0][1] = 100;  // far: always b1, plan 3
   match_->Place(0, 100, 90);
   KKCpu cpu(*match_, 0);
-  ChooseKKCpuPlan(cpu);
+  ChooseTargetAndPlan(cpu);
   EXPECT_EQ(me().cpuPlan, 3);
   EXPECT_TRUE(cpu.notices.attackPlanChosen);
 }
