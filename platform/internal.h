@@ -74,4 +74,7 @@ std::string ResolveAssetPath(const char* path);
 bool WriteBmp24(const std::string& path, int width, int height, const uint32_t* rgb);
 uint32_t Rgb565ToRgb888(uint16_t c);
 
+// The process's peak resident memory so far (VmHWM), in kB; -1 where unknown.
+long PeakResidentKilobytes();
+
 }  // namespace platform_internal
