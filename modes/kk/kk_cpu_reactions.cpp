@@ -7,6 +7,7 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/cpu/cpu_helpers.h"
 #include "core/geometry.h"
 #include "core/message_lines.h"
 #include "modes/kk/event_kk.h"
@@ -124,7 +125,7 @@ void StrikeFollowUp(KKCpu& cpu) {
 void ItemSwing(KKCpu& cpu) {
   const Actor& me = cpu.me;
   const int d = cpu.d, dx = cpu.Dx(), dy = cpu.Dy();
-  cpu.PressTowardTargetOnly();
+  PressTowardTargetOnly(cpu);
   if (me.leaderClass == 2) {
     if (me.stateFrame == 69 && dx < 53 - 5 * d && dy < (9 - d) * 5) cpu.Press(kButtonA);
     if (Within(cpu, 17) && dx > 20 && dx < 70 && dy < 40) cpu.Press(kButtonA);
@@ -183,9 +184,9 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 65: case 66: case 71: case 72: case 76:
       if (cpu.Ability(60) && RandomUpTo(66) == 0) me.shotVariant = 1;
       if (me.vitality > 0 && cpu.Ability(56) && f > 7 && RandomUpTo(100) == 0) cpu.Enter(353);
-      cpu.PressTowardTargetOnly();
+      PressTowardTargetOnly(cpu);
       break;
-    case 208: cpu.PressTowardTargetOnly(); break;
+    case 208: PressTowardTargetOnly(cpu); break;
     case ActionState::Downed: Downed(cpu); break;
     case 318: Steer(cpu, true); break;
     case 306:
@@ -206,7 +207,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 321: case 322:
       if (Within(cpu, 15) && dx > 10 * d + 25 && dy < 5 * d + 15) {
         cpu.Press(kButtonA);
-        cpu.PressTowardTargetOnly();
+        PressTowardTargetOnly(cpu);
       }
       break;
     case 332:
@@ -217,13 +218,13 @@ void RunKKCpuReaction(KKCpu& cpu) {
       if (me.actionState == 341 && cpu.Ability(103) && cpu.Enter(428)) me.stateFrame = f;
       if (Within(cpu, 11) && dx < (12 - d) * 5 && dy < 20) {
         cpu.Press(kButtonA);
-        cpu.FaceX(t.x);
+        FaceX(cpu, t.x);
       }
       break;
     case 344: case 345:
       if (f <= 101 - 5 * d && dx > 10 * d + 25 && dy < 50) {
         cpu.Press(kButtonA);
-        cpu.PressTowardTargetOnly();
+        PressTowardTargetOnly(cpu);
       }
       break;
     case 348:
@@ -239,7 +240,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 362:
       cpu.Press(kButtonA);
       if (cpu.match.frameCount % 2 == 0) cpu.Press(kButtonUp);
-      cpu.FaceX(t.x);
+      FaceX(cpu, t.x);
       break;
     case 366: case 367:
       cpu.Press(kButtonA);
@@ -248,8 +249,8 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 376: case 377:
       if (Within(cpu, 11) && dx < (24 - d) * 5 && dy < 50) {
         cpu.Press(kButtonA);
-        cpu.FaceX(t.x);
-        if (dx > 50) cpu.PressTowardTargetOnly();
+        FaceX(cpu, t.x);
+        if (dx > 50) PressTowardTargetOnly(cpu);
         if (me.y - t.y >= 31) {
           cpu.Press(kButtonUp);
         } else if (me.y - t.y < -30) {
@@ -260,13 +261,13 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 380:
       if (Within(cpu, 11) && dx > 10 * d + 25 && dy < 5 * d + 15) {
         cpu.Press(kButtonB);
-        cpu.FaceX(t.x);
+        FaceX(cpu, t.x);
       }
       break;
     case 406: case 407:
       if (Within(cpu, 6) && dx < (17 - d) * 5 && dy < 20) {
         cpu.Press(kButtonA);
-        cpu.FaceX(t.x);
+        FaceX(cpu, t.x);
       }
       break;
     case 413:
@@ -283,7 +284,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 428:
       if (Within(cpu, 11) && dx < (12 - d) * 5 && dy < 20) {
         cpu.Press(kButtonA);
-        if (dx > 20) cpu.PressTowardTargetOnly();
+        if (dx > 20) PressTowardTargetOnly(cpu);
         if (me.y > t.y) {
           cpu.Press(kButtonUp);
         } else if (me.y < t.y) {
@@ -315,7 +316,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 461: case 462:
       if (Within(cpu, 11) && dx < (16 - d) * 5 && dy < 5 * d + 15) {
         cpu.Press(kButtonA);
-        cpu.PressTowardTargetOnly();
+        PressTowardTargetOnly(cpu);
       }
       break;
     case 471:

@@ -4,6 +4,7 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/cpu/cpu_helpers.h"
 #include "core/geometry.h"
 #include "modes/kk/event_kk.h"
 #include "modes/kk/kk_coded_states.h"
@@ -11,33 +12,6 @@
 
 KKCpu::KKCpu(EventKK& m, int16_t p) : CpuView(m, p) {}
 
-void KKCpu::PressTowardX(int16_t tx) {
-  if (me.x < tx) {
-    Press(kButtonRight);
-    me.facing = 1;
-  } else if (me.x > tx) {
-    Press(kButtonLeft);
-    me.facing = -1;
-  }
-}
-void KKCpu::PressAwayX(int16_t tx) {
-  if (me.x < tx) {
-    Press(kButtonLeft);
-    me.facing = -1;
-  } else if (me.x > tx) {
-    Press(kButtonRight);
-    me.facing = 1;
-  }
-}
-void KKCpu::FaceX(int16_t tx) { me.facing = me.x < tx ? 1 : -1; }
-void KKCpu::PressTowardTargetOnly() {
-  const Actor& t = Target();
-  if (me.x < t.x) {
-    Press(kButtonRight);
-  } else if (me.x > t.x) {
-    Press(kButtonLeft);
-  }
-}
 void KKCpu::DepthToward(int16_t ty, int limit) {
   if (ty < me.y) {
     Press(kButtonUp);
@@ -49,26 +23,7 @@ void KKCpu::DepthToward(int16_t ty, int limit) {
     if (roomBelow) Press(kButtonDown);
   }
 }
-void KKCpu::TurnToward(int16_t tx) {
-  bool turned = false;
-  if (me.facing == -1 && tx > me.x) {
-    Press(kButtonRight);
-    me.facing = 1;
-    turned = true;
-  } else if (me.facing == 1 && tx < me.x) {
-    Press(kButtonLeft);
-    me.facing = -1;
-    turned = true;
-  }
-  if (turned && me.actionState == ActionState::Dash) me.stateFrame = 0;
-}
 void KKCpu::Walk() { me.actionState = ActionState::Walk; }
-void KKCpu::Dash() {
-  if (me.actionState != ActionState::Dash) {
-    me.actionState = ActionState::Dash;
-    me.stateFrame = 0;
-  }
-}
 bool KKCpu::Enter(int16_t state) {
   if (!KKStateHasCode(state)) return false;
   me.actionState = state;
@@ -87,15 +42,7 @@ void KKCpu::StartAStrike() {
 void KKCpu::StartBStrike() {
   Start(FirstCodedChoice({{Holding(), 141}, {Carrying(), 121}, {true, ActionState::StrikeB}}));
 }
-void KKCpu::PickAB() {
-  const int a = me.GetEffectiveAttackA();
-  const int b = me.GetEffectiveAttackB();
-  if (RandomUpTo(a + b) < b) {
-    Start(ActionState::StrikeB);
-  } else {
-    Start(ActionState::StrikeA);
-  }
-}
+void KKCpu::PickAB() { Start(::PickAB(*this, ActionState::StrikeB, ActionState::StrikeA)); }
 bool KKCpu::NearEdgeWide(int side) const {
   const bool left = MeasureNearRingLeftEdgeWide(me.y, me.x) != 0;
   const bool right = MeasureNearRingRightEdgeWide(me.y, me.x) != 0;

@@ -11,15 +11,8 @@ class EventKK;
 struct KKCpu : CpuView {
   KKCpu(EventKK& m, int16_t p);
 
-  void PressTowardX(int16_t tx);  // and face it
-  void PressAwayX(int16_t tx);
-  void FaceX(int16_t tx);
-  void PressTowardTargetOnly();  // press toward T along x without turning
   void DepthToward(int16_t ty, int limit);  // limit 0: none
-  // While dashing: turn to face tx, restarting a dash.
-  void TurnToward(int16_t tx);
   void Walk();
-  void Dash();
   // Frame 0 of the state with the plan dropped to 99; false (nothing changed) when the
   // state has no code yet, so that the caller falls through to its next choice.
   bool Start(int16_t state);
@@ -28,6 +21,7 @@ struct KKCpu : CpuView {
   // The plain strikes, falling through as a human's buttons do.
   void StartAStrike();
   void StartBStrike();
+  // Starts the A/B pick of the plain strikes.
   void PickAB();
   // Plan 17 when near the ring floor's edges; true when it fired.
   bool EdgeCheck();
