@@ -65,6 +65,9 @@ constexpr KeyBit kKeyboardPad[] = {
     {0x2C, 0x10},   {0x2D, 0x20},   {0x2E, 0x40},   {0x1E, 0x80},    // Z X C A
     {0x1F, 0x100},  {0x20, 0x200},  {0x10, 0x400},  {0x11, 0x800},   // S D Q W
     {0x01, 0x1000}, {0x39, 0x2000},                                  // Escape Space
+    // Enter is start and Backspace a second select: Escape also aborts, so it cannot be
+    // the keyboard player's only select.
+    {0x1C, 0x8000}, {0x0E, 0x1000},                                  // Enter Backspace
 };
 
 }  // namespace
