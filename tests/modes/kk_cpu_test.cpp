@@ -16,28 +16,7 @@
 
 namespace {
 
-// (maximum, wanted value) of consecutive draws; a wanted value of -1 takes anything.
-using Draws = std::vector<std::pair<int, int>>;
-
-// A seed whose first draws give the wanted values.
-uint64_t SeedGiving(const Draws& draws) {
-  for (uint64_t seed = 1; seed < 5000000; ++seed) {
-    headless::SetRandomSeed(seed);
-    bool ok = true;
-    for (const auto& [max, want] : draws) {
-      const int got = RandomUpTo(max);
-      if (want >= 0 && got != want) {
-        ok = false;
-        break;
-      }
-    }
-    if (ok) return seed;
-  }
-  ADD_FAILURE() << "no seed gives these draws";
-  return 1;
-}
-
-void Script(const Draws& draws) { headless::SetRandomSeed(SeedGiving(draws)); }
+using Draws = RandomDrawScript;
 
 // The choice the think makes when a plan is due.
 void ChooseTargetAndPlan(KKCpu& cpu) {
@@ -203,7 +182,7 @@ TEST_F(KKCpuTest, PlanChoiceByRandomBandDifficultyAndMood) {
     me().cpuTarget = 1;
     match_->Place(0, 160, 90);  // 20 from the target: near
     // Without a mood the target choice draws first.
-    Script(c.mood ? Draws{{99, c.r}} : Draws{{99, -1}, {99, c.r}});
+    ScriptRandomDraws(c.mood ? Draws{{99, c.r}} : Draws{{99, -1}, {99, c.r}});
     KKCpu cpu(*match_, 0);
     ChooseTargetAndPlan(cpu);
     EXPECT_EQ(me().cpuPlan, c.plan);
@@ -246,7 +225,7 @@ TEST_F(KKCpuTest, PlanChoiceForFarDownedAndArmed) {
       match_->items[4].kind = kind;
       match_->items[4].charge = 50;
     }
-    Script(c.mood ? Draws{{99, c.r}} : Draws{{99, -1}, {99, c.r}});
+    ScriptRandomDraws(c.mood ? Draws{{99, c.r}} : Draws{{99, -1}, {99, c.r}});
     KKCpu cpu(*match_, 0);
     ChooseTargetAndPlan(cpu);
     EXPECT_EQ(me().cpuPlan, c.plan);
@@ -420,7 +399,7 @@ TEST_F(KKCpuTest, CarryOutThrowsOnlyOnTheDifficultysShareOfFrames) {
       me().actionState = ActionState::Walk;
       me().cpuPlan = 21;
       me().cpuPlanTimer = -1;
-      Script({{19, draw}});
+      ScriptRandomDraws({{19, draw}});
       Think();
       if (draw <= limit) {
         EXPECT_EQ(me().actionState, 141) << "draw " << draw;
@@ -657,12 +636,12 @@ TEST_F(KKCpuLineTest, KnockedOutFallsFromLineSixToEighteen) {
   Line(11, u"まけ");
   me().actionState = ActionState::KnockedOut;
   me().stateFrame = 3;
-  Script({{19, 14}});
+  ScriptRandomDraws({{19, 14}});
   Think();
   EXPECT_EQ(match_->messageText[0], u"ぬくっ");
   match_->messageFrames[0] = 0;
   match_->messageSpeaker[0] = kNoSpeaker;
-  Script({{19, 17}});
+  ScriptRandomDraws({{19, 17}});
   Think();
   EXPECT_EQ(match_->messageText[0], u"ぬまけ") << "past 16: line 11";
 }
@@ -670,11 +649,11 @@ TEST_F(KKCpuLineTest, KnockedOutFallsFromLineSixToEighteen) {
 TEST_F(KKCpuLineTest, StateLinesNeedTheirFrameAndALine) {
   me().actionState = 471;
   me().stateFrame = 2;
-  Script({{1, 0}});
+  ScriptRandomDraws({{1, 0}});
   Think();
   EXPECT_EQ(match_->messageFrames[0], 0) << "line 10 empty: nothing";
   Line(10, u"それ");
-  Script({{1, 0}});
+  ScriptRandomDraws({{1, 0}});
   Think();
   EXPECT_EQ(match_->messageText[0], u"ぬそれ");
   EXPECT_EQ(match_->messageSpeaker[0], 0);
@@ -693,7 +672,7 @@ TEST_F(KKCpuLineTest, RevengeCallsOutBeforeTheStateLines) {
     me().cpuMood = 0;
     match_->messageFrames[0] = 0;
     match_->messageSpeaker[0] = kNoSpeaker;
-    Script({{99, -1}, {2700, -1}, {4, chance}});
+    ScriptRandomDraws({{99, -1}, {2700, -1}, {4, chance}});
     Think();
     if (chance <= 2) {
       EXPECT_EQ(match_->messageText[0], u"ぬよくも");
@@ -709,7 +688,7 @@ TEST_F(KKCpuLineTest, NothingWhileItsOwnLineIsUp) {
   match_->messageFrames[1] = 100;
   me().actionState = 471;
   me().stateFrame = 2;
-  Script({{1, 0}});
+  ScriptRandomDraws({{1, 0}});
   Think();
   EXPECT_EQ(match_->messageFrames[0], 0);
 }

@@ -3,14 +3,8 @@
 // rows of two lines that draw on every think.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <string>
-
-#include "core/actor.h"
-#include "core/bare_match.h"
 #include "core/cpu/cpu_dialogue.h"
-#include "core/cpu/cpu_view.h"
-#include "platform/headless.h"
+#include "core/cpu/cpu_line_test.h"
 
 namespace {
 
@@ -20,41 +14,7 @@ constexpr CpuChance kNever{1, 0};
 constexpr CpuStateSpan kState51[] = {{51, 51}};
 constexpr CpuStateSpan kState98[] = {{98, 98}};
 
-class CpuDialogueTest : public BareMatchTest {
- protected:
-  void SetUp() override {
-    BareMatchTest::SetUp();
-    match_->settings.cpuDialogue = 1;
-    me().name = u"ぬ";
-    for (auto& line : me().dialogueLines) line.clear();
-    me().actionState = 0;
-    me().stateFrame = 5;
-  }
-  Actor& me() { return match_->actors[0]; }
-  void Line(int k, const char16_t* text) { me().dialogueLines[k] = text; }
-  void Busy(int slot, int16_t speaker) {
-    match_->messageFrames[slot] = 100;
-    match_->messageSpeaker[slot] = speaker;
-    match_->messageText[slot] = u"busy";
-  }
-  // What one call said ("" for nothing) and how many numbers it drew.
-  struct Said {
-    std::u16string text;
-    uint64_t draws;
-  };
-  Said Speak(const CpuDialogue& dialogue, CpuNotices notices = {}) {
-    const std::u16string before[2] = {match_->messageText[0], match_->messageText[1]};
-    const uint64_t drawsBefore = headless::RandomDraws();
-    CpuView cpu(*match_, 0);
-    cpu.notices = notices;
-    SpeakCpuLine(cpu, dialogue);
-    Said said{u"", headless::RandomDraws() - drawsBefore};
-    for (int slot = 0; slot < 2; ++slot) {
-      if (match_->messageText[slot] != before[slot]) said.text = match_->messageText[slot];
-    }
-    return said;
-  }
-};
+using CpuDialogueTest = CpuLineTest;
 
 CpuNotices Revenge() {
   CpuNotices n;
@@ -113,8 +73,7 @@ TEST_F(CpuDialogueTest, DrawOrderDecidesWhatAnEmptyLineCosts) {
   const Said lineFirst = Speak({CpuSlotRule::kOneFree, CpuDrawOrder::kLineFirst, notices, rows}, Revenge());
   EXPECT_EQ(lineFirst.text, u"ぬいく");
   EXPECT_EQ(lineFirst.draws, 1u) << "the empty line is passed over without a draw";
-  match_->messageFrames[0] = match_->messageFrames[1] = 0;
-  match_->messageText[0] = match_->messageText[1] = u"";
+  ClearSlots();
   const Said chanceFirst = Speak({CpuSlotRule::kOneFree, CpuDrawOrder::kChanceFirst, notices, rows}, Revenge());
   EXPECT_EQ(chanceFirst.text, u"ぬいく");
   EXPECT_EQ(chanceFirst.draws, 2u) << "the empty line's chance is drawn first";
@@ -167,8 +126,7 @@ TEST_F(CpuDialogueTest, ARowOfTwoLinesDrawsOnEveryThinkAndSplitsTheDraw) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    match_->messageFrames[0] = match_->messageFrames[1] = 0;
-    match_->messageText[0] = match_->messageText[1] = u"";
+    ClearSlots();
     me().dialogueLines[6] = c.firstLine ? u"まけ" : u"";
     Line(11, u"くっ");
     me().actionState = 98;
