@@ -1,7 +1,5 @@
 #include "modes/kk/kk_cpu_view.h"
 
-#include <cstdlib>
-
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/cpu/cpu_helpers.h"
