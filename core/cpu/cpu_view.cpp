@@ -5,6 +5,7 @@
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/item.h"
+#include "core/mode_rules.h"
 
 CpuView::CpuView(EventAbstract& m, int16_t p)
     : match(m),
@@ -20,7 +21,7 @@ Actor& CpuView::Target() const {
 }
 int CpuView::Dx() const { return std::abs(me.x - Target().x); }
 int CpuView::Dy() const { return std::abs(me.y - Target().y); }
-bool CpuView::Ability(int k) const { return me.abilities[k] != 0; }
+bool CpuView::Ability(int k) const { return AbilityActs(match.rules, me, k); }
 bool CpuView::Holding() const { return me.heldPlayer != kNoPlayer; }
 bool CpuView::Carrying() const { return me.carriedKind != 0; }
 bool CpuView::AnyItem() const {

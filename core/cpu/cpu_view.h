@@ -31,7 +31,7 @@ struct CpuView {
   Actor& Target() const;
   int Dx() const;  // |x - T.x|
   int Dy() const;  // |y - T.y|
-  bool Ability(int k) const;
+  bool Ability(int k) const;  // through the mode's ability gate
   bool Holding() const;
   bool Carrying() const;
   bool AnyItem() const;  // some item with a kind that is not gone

@@ -2,10 +2,10 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/actor_frame.h"
 #include "core/cpu/cpu_helpers.h"
 #include "core/geometry.h"
 #include "modes/kk/event_kk.h"
-#include "modes/kk/kk_coded_states.h"
 #include "platform/platform.h"
 
 KKCpu::KKCpu(EventKK& m, int16_t p) : CpuView(m, p) {}
@@ -23,7 +23,7 @@ void KKCpu::DepthToward(int16_t ty, int limit) {
 }
 void KKCpu::Walk() { me.actionState = ActionState::Walk; }
 bool KKCpu::Enter(int16_t state) {
-  if (!KKStateHasCode(state)) return false;
+  if (state < 0) return false;
   me.actionState = state;
   me.stateFrame = 0;
   return true;
@@ -35,10 +35,10 @@ bool KKCpu::Start(int16_t state) {
   return true;
 }
 void KKCpu::StartAStrike() {
-  Start(FirstCodedChoice({{Holding(), 131}, {Carrying(), 111}, {true, ActionState::StrikeA}}));
+  Start(FirstChoice({{Holding(), 131}, {Carrying(), 111}, {true, ActionState::StrikeA}}));
 }
 void KKCpu::StartBStrike() {
-  Start(FirstCodedChoice({{Holding(), 141}, {Carrying(), 121}, {true, ActionState::StrikeB}}));
+  Start(FirstChoice({{Holding(), 141}, {Carrying(), 121}, {true, ActionState::StrikeB}}));
 }
 void KKCpu::PickAB() { Start(::PickAB(*this, ActionState::StrikeB, ActionState::StrikeA)); }
 bool KKCpu::NearEdgeWide(int side) const {
