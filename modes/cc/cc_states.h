@@ -1,10 +1,50 @@
-// The race's state code: the human input now; the frame and the state families follow.
+// The race's frame and its state families. A racer's frame has three stages: the
+// motion against the course, the handler of his state, and the rules after it (goal,
+// breath, the carried racer, timers, the course triggers, walking off an edge). Each
+// family returns false for a state it does not run.
 #pragma once
 
 #include <cstdint>
 
+#include "core/actor_frame.h"
 #include "modes/cc/cc_coded_states.h"
 #include "modes/cc/cc_race.h"
 
+class CCMapAbstract;
+
+// One racer's frame on the course being played.
+struct CCFrame : ActorFrame {
+  CCMapAbstract& course;
+  RaceProgress& race;
+  // He moved in x while on a trip spot this frame.
+  bool tripSpot = false;
+
+  CCFrame(EventAbstract& m, CCMapAbstract& c, int16_t p, int16_t a, int16_t b, int16_t d);
+  // The zone code at the racer's point now.
+  int16_t Zone() const;
+};
+
+// One frame of racer p against the other three. Nothing happens before a course is
+// made.
+void UpdateCCActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c);
 // A human racer's buttons turned into state changes of his own Actor.
 void ReadCCInput(EventAbstract& match, int16_t p);
+
+// The three stages, for the frame above and for tests.
+void RunCCMotion(CCFrame& f);
+bool RunCCStateStep(CCFrame& f);
+void RunCCAfterState(CCFrame& f);
+
+// Standing, running, walking, jumps, climbing, lane waits, wading, the pit splash,
+// parking and re-entering.
+bool RunCCLandState(CCFrame& f);
+
+// The walking speed in the water and the shallows, toward the facing side.
+double RaceWalkVelocity(const Actor& actor);
+
+// Steps several states share: on a slowing spot (zone 6) both speeds scale by the
+// racer's footing, elsewhere a trip spot trips him; running into a wall bumps him.
+void SlowOrTrip(CCFrame& f);
+void BumpOnWall(CCFrame& f);
+// Keeps a state's own edge: a racer in it does not walk off by the after-state rule.
+void KeepOwnEdge(CCFrame& f);

@@ -110,6 +110,7 @@ class CCTestMatch : public BareMatchOf<RaceMatch> {
     for (uint8_t& r : soundRequest) r = 0;
   }
   void ReadHumanInput(int16_t i) override { ReadCCInput(*this, i); }
+  void UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) override { UpdateCCActor(*this, i, a, b, c); }
 
   StubCourse* course;
 };
