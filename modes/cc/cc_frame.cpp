@@ -151,6 +151,22 @@ void CarryHeldRacer(CCFrame& f) {
   }
 }
 
+void UpdateBreath(CCFrame& f) {
+  Actor& a = f.me;
+  if (a.breath <= 0) {
+    a.SetHp(0);
+    EnterWithoutPlan(a, ActionState::Exhausted);
+    return;
+  }
+  const int16_t s = a.actionState;
+  const bool swimming = (s >= ActionState::Float && s <= ActionState::SwimUp) ||
+                        (s >= ActionState::FloatShort && s <= ActionState::SwimUpShort);
+  if (!swimming) return;
+  if (a.breath >= kShortOfBreath || static_cast<int>(f.match.frameCount % 9) > a.defence) {
+    a.breath -= 1;
+  }
+}
+
 // Racers who are not on the course, or are drowning, keep out of the rules after the
 // state step.
 bool SkipsAfterState(int16_t s) {
@@ -182,13 +198,14 @@ void RunCCMotion(CCFrame& f) {
 }
 
 bool RunCCStateStep(CCFrame& f) {
-  // The water, the hit reactions and the item, grab and attack families join this list.
-  return RunCCLandState(f);
+  // The hit reactions and the item, grab and attack families join this list.
+  return RunCCLandState(f) || RunCCWaterState(f);
 }
 
 void RunCCAfterState(CCFrame& f) {
   Actor& a = f.me;
   if (SkipsAfterState(a.actionState)) return;
+  UpdateBreath(f);
   CarryHeldRacer(f);
   if (a.invincibleTimer > 0) a.invincibleTimer -= 1;
   RunSharedUpkeep(f);

@@ -38,9 +38,16 @@ void RunCCAfterState(CCFrame& f);
 // Standing, running, walking, jumps, climbing, lane waits, wading, the pit splash,
 // parking and re-entering.
 bool RunCCLandState(CCFrame& f);
+// Floating, strokes, rising, surfacing, diving for items, hits in the water, drowning.
+bool RunCCWaterState(CCFrame& f);
 
 // The walking speed in the water and the shallows, toward the facing side.
 double RaceWalkVelocity(const Actor& actor);
+// Breath falls by amount, never below 0 (a racer at 0 drowns).
+void LoseBreath(Actor& actor, int amount);
+// Below this much breath a swimmer is short of breath.
+constexpr int16_t kShortOfBreath = 301;
+
 
 // Steps several states share: on a slowing spot (zone 6) both speeds scale by the
 // racer's footing, elsewhere a trip spot trips him; running into a wall bumps him.
@@ -48,3 +55,5 @@ void SlowOrTrip(CCFrame& f);
 void BumpOnWall(CCFrame& f);
 // Keeps a state's own edge: a racer in it does not walk off by the after-state rule.
 void KeepOwnEdge(CCFrame& f);
+// ResetToStanding, then the state, keeping the vertical speed (the swimmers' way back).
+void ResetKeepingVz(Actor& actor, int16_t state);
