@@ -205,6 +205,10 @@ bool RunCCStateStep(CCFrame& f) {
 void RunCCAfterState(CCFrame& f) {
   Actor& a = f.me;
   if (SkipsAfterState(a.actionState)) return;
+  if (ApplyArrivalRule(f)) {
+    // Parked off the course: what was under him before no longer is.
+    f.unsupported = false;
+  }
   UpdateBreath(f);
   CarryHeldRacer(f);
   if (a.invincibleTimer > 0) a.invincibleTimer -= 1;

@@ -48,6 +48,10 @@ void LoseBreath(Actor& actor, int amount);
 // Below this much breath a swimmer is short of breath.
 constexpr int16_t kShortOfBreath = 301;
 
+// The racer crossing the goal (his place still 9): arrivals counted, lane order and race
+// points on courses 1..15 (parked off the course), the place on course 16. True when he
+// arrived on this frame.
+bool ApplyArrivalRule(CCFrame& f);
 
 // Steps several states share: on a slowing spot (zone 6) both speeds scale by the
 // racer's footing, elsewhere a trip spot trips him; running into a wall bumps him.
