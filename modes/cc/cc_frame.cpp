@@ -54,8 +54,9 @@ double SlopeVelocity(CCFrame& f, int16_t zone) {
   return a.vx > 0 ? a.vx * (a.grabStrength + 5) * 0.1 : a.vx * (15 - a.grabStrength) * 0.1;
 }
 
-// Depth at half rate, stopped at the back and front edges.
-void StepDepth(CCFrame& f, int16_t n) {
+// Depth at half rate, stopped at the back and front edges: the shared motion's depth
+// step, run here on its own because the race reads the zone between depth and across.
+void StepRacerDepth(CCFrame& f, int16_t n) {
   Actor& a = f.me;
   if (a.vy > 0) {
     const int16_t s = DitherHalfStep(a.vy, n);
@@ -67,7 +68,7 @@ void StepDepth(CCFrame& f, int16_t n) {
 }
 
 // Across, only on a frame with a whole step: standing beside a wall never pushes.
-void StepAcross(CCFrame& f, double vx, int16_t zone, int16_t n) {
+void StepRacerAcross(CCFrame& f, double vx, int16_t zone, int16_t n) {
   Actor& a = f.me;
   if (vx == 0) return;
   const double s = DitherStep(vx, n);
@@ -96,7 +97,7 @@ void Land(CCFrame& f) {
   }
 }
 
-void StepHeight(CCFrame& f, int16_t n) {
+void StepRacerHeight(CCFrame& f, int16_t n) {
   Actor& a = f.me;
   const CCMapAbstract& c = f.course;
   if (a.vz > 0) {
@@ -190,10 +191,10 @@ int16_t CCFrame::Zone() const { return course.ZoneCode(me.x, me.y, me.z); }
 void RunCCMotion(CCFrame& f) {
   Actor& a = f.me;
   const int16_t n = static_cast<int16_t>(a.stateFrame);
-  StepDepth(f, n);
+  StepRacerDepth(f, n);
   const int16_t zone = f.Zone();
-  StepAcross(f, SlopeVelocity(f, zone), zone, n);
-  StepHeight(f, n);
+  StepRacerAcross(f, SlopeVelocity(f, zone), zone, n);
+  StepRacerHeight(f, n);
   f.match.cameraX = std::max(f.match.cameraX, f.course.ScrollTarget(a.x));
 }
 
