@@ -62,21 +62,22 @@ int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacke
   Actor& v = match.actors[victim];
 
   HitBox body{};
-  if (!BoxesOverlap(box, GetBodyBox(v, body))) return kHitNothing;
+  if (!BoxesOverlap(box, GetBodyBox(match.rules, v, body))) return kHitNothing;
   const int16_t immunity = ClassifyHitImmunity(v);
   if (immunity == kImmuneUntouchable) return kHitNothing;
   if (rules.refuseItemImmune && immunity == kImmuneToItems) return kHitNothing;
 
   const bool body_attack = rules.isBodyAttack(a.actionState);
   if (!body_attack) {
-    if (rules.teammatesSafe && a.side == v.side) return kHitNothing;
+    if (match.rules.teammatesSafe && a.side == v.side) return kHitNothing;
     if (a.blindTimer > 0 && RandomUpTo(2) == 0) {
       a.missTimer = 20;
       return kHitSpent;
     }
     const int16_t parry = rules.parryState(v);
     if (parry >= 0 && !IsUnparryableState(a) &&
-        (IsInParryWindow(v, a.x) || (rules.autoParry && TryAutoParry(v, a.x)))) {
+        (IsInParryWindow(match.rules, v, a.x) ||
+         (rules.autoParry && TryAutoParry(match.rules, v, a.x)))) {
       v.vx = 0;
       v.vz = 0;
       v.actionState = parry;

@@ -57,7 +57,6 @@ struct HitRules {
   std::span<const DamageRow> rows;
   // Thrown and launched bodies: they skip the side test, the blind miss and the parry.
   bool (*isBodyAttack)(int16_t attackerState);
-  bool teammatesSafe;       // a blow never lands on the attacker's own side
   bool refuseItemImmune;    // immunity class 3 refuses the blow as well
   bool autoParry;           // TryAutoParry after the parry window
   // The state a parrying victim enters, or -1 when he cannot parry at all.

@@ -161,7 +161,7 @@ void UpdateBreath(CCFrame& f) {
   }
   const int16_t s = a.actionState;
   const bool swimming = (s >= ActionState::Float && s <= ActionState::SwimUp) ||
-                        (s >= ActionState::FloatShort && s <= ActionState::SwimUpShort);
+                        (s >= ActionState::FloatBreathless && s <= ActionState::SwimUpBreathless);
   if (!swimming) return;
   if (a.breath >= kShortOfBreath || static_cast<int>(f.match.frameCount % 9) > a.defence) {
     a.breath -= 1;
@@ -182,9 +182,7 @@ bool LiesHeld(int16_t s) { return s == ActionState::Downed || s == ActionState::
 }  // namespace
 
 CCFrame::CCFrame(EventAbstract& m, CCMapAbstract& c, int16_t p, int16_t a, int16_t b, int16_t d)
-    : ActorFrame(m, p, a, b, d), course(c), race(RaceProgressOf(m)) {
-  stateHasCode = CCStateHasCode;
-}
+    : ActorFrame(m, p, a, b, d), course(c), race(RaceProgressOf(m)) {}
 
 int16_t CCFrame::Zone() const { return course.ZoneCode(me.x, me.y, me.z); }
 

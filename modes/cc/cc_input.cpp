@@ -84,7 +84,7 @@ class RaceInput {
   void WaterStand();
   void Wade();
   void Float();
-  void FloatShort();
+  void FloatBreathless();
   void ItemStance();
   void ItemStanceWalk();
   void ItemStanceDash();
@@ -207,15 +207,15 @@ void RaceInput::Float() {
   } else if (Held(kButtonUp)) {
     Enter(ActionState::SwimUp);
   } else if (Held(kButtonDown) || Sideways()) {
-    Enter(Carrying() ? ActionState::ItemStroke : ActionState::Stroke);
+    Enter(Carrying() ? ActionState::StrokeCarrying : ActionState::Stroke);
   }
 }
 
-void RaceInput::FloatShort() {
+void RaceInput::FloatBreathless() {
   if (Held(kButtonUp)) {
-    Enter(ActionState::SwimUpShort);
+    Enter(ActionState::SwimUpBreathless);
   } else if (Held(kButtonDown) || Sideways()) {
-    Enter(Carrying() ? ActionState::ItemStrokeShort : ActionState::StrokeShort);
+    Enter(Carrying() ? ActionState::StrokeCarryingBreathless : ActionState::StrokeBreathless);
   }
 }
 
@@ -270,7 +270,7 @@ void RaceInput::Run() {
     case ActionState::Stroke:
       if ((a_.PressedB() || a_.PressedA()) && !Carrying()) Enter(ActionState::Dive);
       break;
-    case ActionState::ItemStroke:
+    case ActionState::StrokeCarrying:
       if (a_.PressedB()) {
         Enter(252);
       } else if (a_.PressedA()) {
@@ -286,7 +286,7 @@ void RaceInput::Run() {
         Enter(251);
       }
       break;
-    case ActionState::FloatShort: FloatShort(); break;
+    case ActionState::FloatBreathless: FloatBreathless(); break;
     case 226:
       if (early && ((a_.facing == 1 && a_.PressedB()) || (a_.facing == -1 && a_.PressedA()))) JumpCancel();
       break;

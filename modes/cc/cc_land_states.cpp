@@ -31,7 +31,7 @@ double SideHeld(const CCFrame& f) {
 }
 
 void Trip(CCFrame& f, int16_t state) {
-  if (f.stateHasCode(state)) EnterWithoutPlan(f.me, state);
+  if (CCStateHasCode(state)) EnterWithoutPlan(f.me, state);
 }
 
 void Standing(CCFrame& f) {

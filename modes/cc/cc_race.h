@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/event_abstract.h"
+#include "modes/cc/cc_rules.h"
 
 class CCMapAbstract;
 
@@ -22,6 +23,7 @@ struct RaceProgress {
 
 class RaceMatch : public EventAbstract {
  public:
+  RaceMatch() : EventAbstract(kRaceRules) {}
   RaceProgress race;
 };
 

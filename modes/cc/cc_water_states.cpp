@@ -52,7 +52,7 @@ void Floating(CCFrame& f) {
   a.vz *= kDrift;
   a.vy = 0;
   KeepOwnEdge(f);
-  if (ShortOfBreath(a)) a.actionState = ActionState::FloatShort;
+  if (ShortOfBreath(a)) a.actionState = ActionState::FloatBreathless;
 }
 
 // One stroke: a push on its first frame, then a glide back to floating.
@@ -62,7 +62,7 @@ void Stroke(CCFrame& f) {
   KeepOwnEdge(f);
   if (n == 1) {
     if (ShortOfBreath(a)) {
-      a.actionState = ActionState::StrokeShort;
+      a.actionState = ActionState::StrokeBreathless;
       return;
     }
     if (f.Held(kButtonRight) || f.Held(kButtonLeft)) {
@@ -253,20 +253,20 @@ void ResetKeepingVz(Actor& actor, int16_t state) {
 bool RunCCWaterState(CCFrame& f) {
   const bool item = Carrying(f.me);
   switch (f.me.actionState) {
-    case ActionState::Float: case ActionState::FloatShort: Floating(f); break;
+    case ActionState::Float: case ActionState::FloatBreathless: Floating(f); break;
     case ActionState::Stroke: Stroke(f); break;
-    case ActionState::ItemStroke:
-      HeldStroke(f, 0.8, ActionState::ItemStrokeShort, ActionState::Float);
+    case ActionState::StrokeCarrying:
+      HeldStroke(f, 0.8, ActionState::StrokeCarryingBreathless, ActionState::Float);
       break;
-    case ActionState::StrokeShort: case ActionState::ItemStrokeShort:
-      HeldStroke(f, 0.5, -1, ActionState::FloatShort);
+    case ActionState::StrokeBreathless: case ActionState::StrokeCarryingBreathless:
+      HeldStroke(f, 0.5, -1, ActionState::FloatBreathless);
       break;
     case ActionState::SwimUp: {
       const double factor = item ? 0.8 : 0.75;
-      SwimUp(f, factor, factor, ActionState::SwimUpShort, ActionState::Float);
+      SwimUp(f, factor, factor, ActionState::SwimUpBreathless, ActionState::Float);
       break;
     }
-    case ActionState::SwimUpShort: SwimUp(f, 0.5, 0.75, -1, ActionState::FloatShort); break;
+    case ActionState::SwimUpBreathless: SwimUp(f, 0.5, 0.75, -1, ActionState::FloatBreathless); break;
     case ActionState::Surface: Surfacing(f); break;
     case ActionState::Dive: Dive(f); break;
     case ActionState::WaterFlinch: WaterFlinch(f); break;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/event_abstract.h"
+#include "core/time_limit.h"
 
 class KKMapAbstract;
 
@@ -30,6 +31,8 @@ class EventKK : public EventAbstract {
 
   // The ring, once SetupStage has made it.
   const KKMapAbstract* Ring() const;
+  // The match's time limit in frames; 0 for none.
+  int64_t TimeLimit() const { return TimeLimitFrames(settings.timeLimitKK); }
 
  private:
   void TickRunning();

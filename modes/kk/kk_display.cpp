@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kFramesPerMinute = 3600;
 constexpr int kStageTop = 24;
 constexpr int kFlashBottom = 176;
 constexpr int kBottomPanelTop = 184;
@@ -37,7 +36,7 @@ void EventKK::Draw() {
   DrawGraphic(0, 0, topPanel, 1);
 
   // Clock: minutes, then seconds with a leading zero.
-  const int64_t limit = static_cast<int64_t>(settings.timeLimitKK) * kFramesPerMinute;
+  const int64_t limit = TimeLimit();
   if (frameCount < limit) {
     const int64_t left = limit - frameCount;
     DrawNumber(static_cast<int32_t>(left / kFramesPerMinute), 176, 8, glyphs);

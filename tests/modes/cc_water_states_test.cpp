@@ -40,7 +40,7 @@ TEST_F(CCWaterTest, FloatingDriftsAndTurnsShortOfBreath) {
   EXPECT_EQ(me().actionState, ActionState::Float) << "deep water is no edge to hop off";
   me().breath = 300;
   Update();
-  EXPECT_EQ(me().actionState, ActionState::FloatShort);
+  EXPECT_EQ(me().actionState, ActionState::FloatBreathless);
   EXPECT_EQ(me().stateFrame, 5) << "the float goes on";
 }
 
@@ -59,15 +59,15 @@ TEST_F(CCWaterTest, AStrokePushesOnItsFirstFrameAndGlidesBackToFloating) {
   EXPECT_EQ(me().actionState, ActionState::Float);
 }
 
-TEST_F(CCWaterTest, AStrokeShortOfBreathIsTheWeakStroke) {
+TEST_F(CCWaterTest, AStrokeBreathlessOfBreathIsTheWeakStroke) {
   Swim(ActionState::Stroke);
   me().breath = 200;
   Update({kButtonRight});
-  EXPECT_EQ(me().actionState, ActionState::StrokeShort);
+  EXPECT_EQ(me().actionState, ActionState::StrokeBreathless);
   Update({kButtonRight});
   EXPECT_DOUBLE_EQ(me().vx, 0.5 * 1.8);
   Update();
-  EXPECT_EQ(me().actionState, ActionState::FloatShort) << "nothing held ends the stroke";
+  EXPECT_EQ(me().actionState, ActionState::FloatBreathless) << "nothing held ends the stroke";
 }
 
 TEST_F(CCWaterTest, HeldStrokesAndRisingUseTheirShareOfTheWalk) {
@@ -76,17 +76,17 @@ TEST_F(CCWaterTest, HeldStrokesAndRisingUseTheirShareOfTheWalk) {
     bool carrying;
     double across, vertical;  // vertical: + rising, - diving
   };
-  const Case cases[] = {{ActionState::ItemStroke, true, 0.8, -0.8},
-                        {ActionState::StrokeShort, false, 0.5, -0.5},
-                        {ActionState::ItemStrokeShort, true, 0.5, -0.5},
+  const Case cases[] = {{ActionState::StrokeCarrying, true, 0.8, -0.8},
+                        {ActionState::StrokeBreathless, false, 0.5, -0.5},
+                        {ActionState::StrokeCarryingBreathless, true, 0.5, -0.5},
                         {ActionState::SwimUp, false, 0.75, 0.75},
                         {ActionState::SwimUp, true, 0.8, 0.8},
-                        {ActionState::SwimUpShort, false, 0.5, 0.75}};
+                        {ActionState::SwimUpBreathless, false, 0.5, 0.75}};
   for (const Case& c : cases) {
     Swim(c.state, 3);
     me().carriedKind = c.carrying ? 3 : 0;
-    me().breath = c.state == ActionState::StrokeShort || c.state == ActionState::ItemStrokeShort ||
-                          c.state == ActionState::SwimUpShort
+    me().breath = c.state == ActionState::StrokeBreathless || c.state == ActionState::StrokeCarryingBreathless ||
+                          c.state == ActionState::SwimUpBreathless
                       ? 200
                       : 2000;
     const bool rising = c.vertical > 0;
@@ -111,7 +111,7 @@ TEST_F(CCWaterTest, ShortOfBreathMidStrokeRestartsTheWeakOne) {
   Swim(ActionState::SwimUp, 9);
   me().breath = 290;
   Update({kButtonUp});
-  EXPECT_EQ(me().actionState, ActionState::SwimUpShort);
+  EXPECT_EQ(me().actionState, ActionState::SwimUpBreathless);
   EXPECT_EQ(me().stateFrame, 0);
 }
 
