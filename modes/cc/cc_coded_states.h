@@ -1,6 +1,6 @@
 // The one gate for race states whose code is not in the race yet (the hit reactions,
-// trips and bumps, and the item, grab and attack states). As each family lands, its
-// line leaves the list in cc_coded_states.cpp.
+// trips and bumps, and the item, grab and attack states): a state has its code when
+// the race's state table has a row for it.
 #pragma once
 
 #include <cstdint>

@@ -196,10 +196,13 @@ void RunCCMotion(CCFrame& f) {
   f.match.cameraX = std::max(f.match.cameraX, f.course.ScrollTarget(a.x));
 }
 
-bool RunCCStateStep(CCFrame& f) {
+const StateTable& CCStateTable() {
   // The hit reactions and the item, grab and attack families join this list.
-  return RunCCLandState(f) || RunCCWaterState(f);
+  static const StateTable table{CCLandRows(), CCWaterRows()};
+  return table;
 }
+
+void RunCCStateStep(CCFrame& f) { RunState(CCStateTable(), f); }
 
 void RunCCAfterState(CCFrame& f) {
   Actor& a = f.me;

@@ -20,7 +20,6 @@ constexpr int16_t kSoundPitSplash = 22;
 constexpr int16_t kSoundReentering = 24;
 constexpr int16_t kSoundReentered = 25;
 
-int32_t Count(Actor& a) { return ++a.stateFrame; }
 
 // -1 up, 1 down, 0 neither.
 double DepthHeld(const CCFrame& f) {
@@ -35,7 +34,6 @@ void Trip(CCFrame& f, int16_t state) {
 }
 
 void Standing(CCFrame& f) {
-  Count(f.me);
   Friction(f.me);
   f.me.vy = 0;
 }
@@ -44,7 +42,7 @@ void Standing(CCFrame& f) {
 // down swerves, swinging about three quarters of the run's speed.
 void Dash(CCFrame& f) {
   Actor& a = f.me;
-  const int32_t n = Count(a);
+  const int32_t n = a.stateFrame;
   a.dashing = 1;
   const int16_t p = a.raceAttrs[0];
   const double w = ComputeWalkVelocity(a);
@@ -75,7 +73,6 @@ void Dash(CCFrame& f) {
 
 // One pixel a frame toward the held directions.
 void StepWalk(CCFrame& f) {
-  Count(f.me);
   f.me.vx = SideHeld(f);
   f.me.vy = DepthHeld(f);
 }
@@ -88,7 +85,7 @@ void RaceWalk(CCFrame& f) {
 
 void Skid(CCFrame& f) {
   Actor& a = f.me;
-  if (Count(a) == 1) {
+  if (a.stateFrame == 1) {
     a.vx *= 0.5;
     a.vy *= 0.5;
     a.dashing = 0;
@@ -101,7 +98,7 @@ void Skid(CCFrame& f) {
 
 void Landing(CCFrame& f) {
   Actor& a = f.me;
-  const int32_t n = Count(a);
+  const int32_t n = a.stateFrame;
   Friction(a);
   if (n == 1) a.vy = 0;
   if (n >= 8 - a.raceAttrs[1]) {
@@ -123,7 +120,7 @@ void FallUntilLanding(CCFrame& f) {
 // 11 and 12 jump, 20 is the small hop off an edge. Holding A and B early keeps lifting.
 void Jump(CCFrame& f) {
   Actor& a = f.me;
-  const int32_t n = Count(a);
+  const int32_t n = a.stateFrame;
   if (n == 1) {
     for (int16_t& flag : a.mayHit) flag = 0;
     a.invincibleTimer = 4;
@@ -159,7 +156,7 @@ void Jump(CCFrame& f) {
 
 void Climb(CCFrame& f) {
   Actor& a = f.me;
-  if (Count(a) == 1) a.vx = a.vy = a.vz = 0;
+  if (a.stateFrame == 1) a.vx = a.vy = a.vz = 0;
   const double climb = (a.raceAttrs[6] * 1.5 + 4.5) * 0.1;
   a.vz = f.Held(kButtonUp) ? climb : (f.Held(kButtonDown) ? -climb : 0.0);
   KeepOwnEdge(f);
@@ -196,7 +193,7 @@ void Tossed(CCFrame& f) {
 }
 
 void Falling(CCFrame& f) {
-  if (Count(f.me) == 1) f.me.raisedBox = 1;
+  if (f.me.stateFrame == 1) f.me.raisedBox = 1;
   KeepOwnEdge(f);
   FallUntilLanding(f);
 }
@@ -206,7 +203,7 @@ void LaneWait(CCFrame& f) {
   Actor& a = f.me;
   const int lane = a.actionState - ActionState::LaneWait0;
   KeepOwnEdge(f);
-  if (Count(a) < 11 + 30 * lane) return;
+  if (a.stateFrame < 11 + 30 * lane) return;
   a.ResetToStanding();
   a.actionState = f.course.laneRelease[lane];
   a.cpuPlan = 1;
@@ -215,14 +212,13 @@ void LaneWait(CCFrame& f) {
 
 void Wade(CCFrame& f) {
   Actor& a = f.me;
-  Count(a);
   a.vx = f.Held(kButtonRight) || f.Held(kButtonLeft) ? RaceWalkVelocity(a) : 0.0;
   a.vy = DepthHeld(f);
 }
 
 void PitSplash(CCFrame& f) {
   Actor& a = f.me;
-  const int32_t n = Count(a);
+  const int32_t n = a.stateFrame;
   if (n == 1) a.vx = a.vy = a.vz = 0;
   if (n == 5) f.Sound(kSoundPitSplash);
   if (n >= 20) {
@@ -232,14 +228,13 @@ void PitSplash(CCFrame& f) {
 }
 
 void Parked(CCFrame& f) {
-  Count(f.me);
   KeepOwnEdge(f);
 }
 
 // Walks in from behind the view's left edge, then is put back into the race at it.
 void Reenter(CCFrame& f) {
   Actor& a = f.me;
-  if (Count(a) == 1) {
+  if (a.stateFrame == 1) {
     f.Sound(kSoundReentering);
     a.facing = 1;
     return;
@@ -273,27 +268,27 @@ void BumpOnWall(CCFrame& f) {
 
 void KeepOwnEdge(CCFrame& f) { f.unsupported = false; }
 
-bool RunCCLandState(CCFrame& f) {
-  switch (f.me.actionState) {
-    case ActionState::Stand: case ActionState::WaterStand: Standing(f); break;
-    case ActionState::Dash: Dash(f); break;
-    case ActionState::RaceWalk: RaceWalk(f); break;
-    case ActionState::Skid: Skid(f); break;
-    case ActionState::Land: Landing(f); break;
-    case ActionState::Jump: case ActionState::MovingJump: case ActionState::EdgeHop: Jump(f); break;
-    case ActionState::Climb: Climb(f); break;
-    case ActionState::Hop: Tossed(f); break;
-    case ActionState::Fall: Falling(f); break;
-    case ActionState::LaneWait0: case ActionState::LaneWait1: case ActionState::LaneWait2:
-    case ActionState::LaneWait3:
-      LaneWait(f);
-      break;
-    case ActionState::Wade: Wade(f); break;
-    case ActionState::Splash: PitSplash(f); break;
-    case ActionState::Parked: Parked(f); break;
-    case ActionState::Reenter: Reenter(f); break;
-    case ActionState::SlowWalk: StepWalk(f); break;
-    default: return false;
-  }
-  return true;
+StateFamily CCLandRows() {
+  using S = StateRow;
+  constexpr FrameRule kCount = FrameRule::kCount;
+  static const S rows[] = {
+      {ActionState::Stand, ActionState::Stand, kCount, OnCourse<Standing>},
+      {ActionState::Dash, ActionState::Dash, kCount, OnCourse<Dash>},
+      {ActionState::RaceWalk, ActionState::RaceWalk, kCount, OnCourse<RaceWalk>},
+      {ActionState::Skid, ActionState::Skid, kCount, OnCourse<Skid>},
+      {ActionState::Land, ActionState::Land, kCount, OnCourse<Landing>},
+      {ActionState::Jump, ActionState::MovingJump, kCount, OnCourse<Jump>},
+      {ActionState::Climb, ActionState::Climb, kCount, OnCourse<Climb>},
+      {ActionState::Hop, ActionState::Hop, FrameRule::kOwn, OnCourse<Tossed>},
+      {ActionState::EdgeHop, ActionState::EdgeHop, kCount, OnCourse<Jump>},
+      {ActionState::Fall, ActionState::Fall, kCount, OnCourse<Falling>},
+      {ActionState::LaneWait0, ActionState::LaneWait3, kCount, OnCourse<LaneWait>},
+      {ActionState::WaterStand, ActionState::WaterStand, kCount, OnCourse<Standing>},
+      {ActionState::Wade, ActionState::Wade, kCount, OnCourse<Wade>},
+      {ActionState::Splash, ActionState::Splash, kCount, OnCourse<PitSplash>},
+      {ActionState::Parked, ActionState::Parked, kCount, OnCourse<Parked>},
+      {ActionState::Reenter, ActionState::Reenter, kCount, OnCourse<Reenter>},
+      {ActionState::SlowWalk, ActionState::SlowWalk, kCount, OnCourse<StepWalk>},
+  };
+  return rows;
 }

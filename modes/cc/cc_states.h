@@ -1,12 +1,12 @@
 // The race's frame and its state families. A racer's frame has three stages: the
 // motion against the course, the handler of his state, and the rules after it (goal,
-// breath, the carried racer, timers, the course triggers, walking off an edge). Each
-// family returns false for a state it does not run.
+// breath, the carried racer, timers, the course triggers, walking off an edge).
 #pragma once
 
 #include <cstdint>
 
 #include "core/actor_frame.h"
+#include "core/states/state_table.h"
 #include "modes/cc/cc_coded_states.h"
 #include "modes/cc/cc_race.h"
 
@@ -32,14 +32,24 @@ void ReadCCInput(EventAbstract& match, int16_t p);
 
 // The three stages, for the frame above and for tests.
 void RunCCMotion(CCFrame& f);
-bool RunCCStateStep(CCFrame& f);
+void RunCCStateStep(CCFrame& f);
 void RunCCAfterState(CCFrame& f);
 
+// The race's state code as one table; a state without a row has no code in the race
+// (yet: the hit reactions and the item, grab and attack families join it).
+const StateTable& CCStateTable();
 // Standing, running, walking, jumps, climbing, lane waits, wading, the pit splash,
 // parking and re-entering.
-bool RunCCLandState(CCFrame& f);
+StateFamily CCLandRows();
 // Floating, strokes, rising, surfacing, diving for items, hits in the water, drowning.
-bool RunCCWaterState(CCFrame& f);
+StateFamily CCWaterRows();
+
+// The race's handlers take the racer's frame; the table holds frame handlers. The race
+// runs its table only on a CCFrame.
+template <void (*Handler)(CCFrame&)>
+void OnCourse(ActorFrame& f) {
+  Handler(static_cast<CCFrame&>(f));
+}
 
 // The walking speed in the water and the shallows, toward the facing side.
 double RaceWalkVelocity(const Actor& actor);

@@ -15,7 +15,6 @@ constexpr double kDrift = 0.95;
 constexpr int16_t kSoundExhausted = 15;
 constexpr int16_t kSinkingItem = ItemState::Sinking;
 
-int32_t Count(Actor& a) { return ++a.stateFrame; }
 bool ShortOfBreath(const Actor& a) { return a.breath < kShortOfBreath; }
 bool Carrying(const Actor& a) { return a.carriedKind != 0; }
 
@@ -47,7 +46,6 @@ bool AnyStrokeHeld(const CCFrame& f) {
 
 void Floating(CCFrame& f) {
   Actor& a = f.me;
-  Count(a);
   a.vx *= kDrift;
   a.vz *= kDrift;
   a.vy = 0;
@@ -58,7 +56,7 @@ void Floating(CCFrame& f) {
 // One stroke: a push on its first frame, then a glide back to floating.
 void Stroke(CCFrame& f) {
   Actor& a = f.me;
-  const int32_t n = Count(a);
+  const int32_t n = a.stateFrame;
   KeepOwnEdge(f);
   if (n == 1) {
     if (ShortOfBreath(a)) {
@@ -86,7 +84,6 @@ void Stroke(CCFrame& f) {
 // Strokes held on, with an item (38) or short of breath (46, 47).
 void HeldStroke(CCFrame& f, double factor, int16_t whenShort, int16_t backTo) {
   Actor& a = f.me;
-  Count(a);
   KeepOwnEdge(f);
   SteerAcross(f, factor);
   SteerDown(f, factor);
@@ -97,9 +94,8 @@ void HeldStroke(CCFrame& f, double factor, int16_t whenShort, int16_t backTo) {
   if (!AnyStrokeHeld(f)) ResetKeepingVz(a, backTo);
 }
 
-void SwimUp(CCFrame& f, double across, double up, int16_t whenShort, int16_t backTo) {
+void Rise(CCFrame& f, double across, double up, int16_t whenShort, int16_t backTo) {
   Actor& a = f.me;
-  Count(a);
   KeepOwnEdge(f);
   SteerAcross(f, across);
   a.vz = up * std::fabs(RaceWalkVelocity(a));
@@ -112,7 +108,7 @@ void SwimUp(CCFrame& f, double across, double up, int16_t whenShort, int16_t bac
 
 void Surfacing(CCFrame& f) {
   Actor& a = f.me;
-  const int32_t n = Count(a);
+  const int32_t n = a.stateFrame;
   KeepOwnEdge(f);
   if (n == 1) {
     a.vx = a.vz = 0;
@@ -155,7 +151,7 @@ void CpuPauseAfterHit(CCFrame& f) {
 
 void WaterFlinch(CCFrame& f) {
   Actor& a = f.me;
-  const int32_t n = Count(a);
+  const int32_t n = a.stateFrame;
   KeepOwnEdge(f);
   if (n == 1) {
     a.vz = -0.5;
@@ -183,7 +179,7 @@ void SinkingDrift(Actor& a, int32_t n, int32_t lastGrowing) {
 void WaterDown(CCFrame& f) {
   Actor& a = f.me;
   KeepOwnEdge(f);
-  const int32_t n = Count(a);
+  const int32_t n = a.stateFrame;
   if (a.vitality < 1) {
     a.actionState = ActionState::Exhausted;
     a.stateFrame = 0;
@@ -212,7 +208,7 @@ void WaterDown(CCFrame& f) {
 // Out of breath: he sinks for 80 frames and is out.
 void Drowning(CCFrame& f) {
   Actor& a = f.me;
-  const int32_t n = Count(a);
+  const int32_t n = a.stateFrame;
   KeepOwnEdge(f);
   SinkingDrift(a, n, 34);
   if (n == 1) f.Sound(kSoundExhausted);
@@ -222,7 +218,7 @@ void Drowning(CCFrame& f) {
 // Rising with an item just taken.
 void ItemGrabbed(CCFrame& f) {
   Actor& a = f.me;
-  const int32_t n = Count(a);
+  const int32_t n = a.stateFrame;
   KeepOwnEdge(f);
   if (n == 1) {
     if (f.Held(kButtonRight) || f.Held(kButtonLeft)) {
@@ -235,6 +231,16 @@ void ItemGrabbed(CCFrame& f) {
   }
   if (n == 20) ResetKeepingVz(a, ActionState::Float);
 }
+
+void StrokeCarrying(CCFrame& f) {
+  HeldStroke(f, 0.8, ActionState::StrokeCarryingBreathless, ActionState::Float);
+}
+void StrokeBreathless(CCFrame& f) { HeldStroke(f, 0.5, -1, ActionState::FloatBreathless); }
+void SwimUp(CCFrame& f) {
+  const double factor = Carrying(f.me) ? 0.8 : 0.75;
+  Rise(f, factor, factor, ActionState::SwimUpBreathless, ActionState::Float);
+}
+void SwimUpBreathless(CCFrame& f) { Rise(f, 0.5, 0.75, -1, ActionState::FloatBreathless); }
 
 }  // namespace
 
@@ -250,30 +256,23 @@ void ResetKeepingVz(Actor& actor, int16_t state) {
   actor.vz = vz;
 }
 
-bool RunCCWaterState(CCFrame& f) {
-  const bool item = Carrying(f.me);
-  switch (f.me.actionState) {
-    case ActionState::Float: case ActionState::FloatBreathless: Floating(f); break;
-    case ActionState::Stroke: Stroke(f); break;
-    case ActionState::StrokeCarrying:
-      HeldStroke(f, 0.8, ActionState::StrokeCarryingBreathless, ActionState::Float);
-      break;
-    case ActionState::StrokeBreathless: case ActionState::StrokeCarryingBreathless:
-      HeldStroke(f, 0.5, -1, ActionState::FloatBreathless);
-      break;
-    case ActionState::SwimUp: {
-      const double factor = item ? 0.8 : 0.75;
-      SwimUp(f, factor, factor, ActionState::SwimUpBreathless, ActionState::Float);
-      break;
-    }
-    case ActionState::SwimUpBreathless: SwimUp(f, 0.5, 0.75, -1, ActionState::FloatBreathless); break;
-    case ActionState::Surface: Surfacing(f); break;
-    case ActionState::Dive: Dive(f); break;
-    case ActionState::WaterFlinch: WaterFlinch(f); break;
-    case ActionState::WaterDown: WaterDown(f); break;
-    case ActionState::Exhausted: Drowning(f); break;
-    case ActionState::ItemGrabbed: ItemGrabbed(f); break;
-    default: return false;
-  }
-  return true;
+StateFamily CCWaterRows() {
+  using S = StateRow;
+  constexpr FrameRule kCount = FrameRule::kCount;
+  static const S rows[] = {
+      {ActionState::Float, ActionState::Float, kCount, OnCourse<Floating>},
+      {ActionState::Stroke, ActionState::Stroke, kCount, OnCourse<Stroke>},
+      {ActionState::StrokeCarrying, ActionState::StrokeCarrying, kCount, OnCourse<StrokeCarrying>},
+      {ActionState::SwimUp, ActionState::SwimUp, kCount, OnCourse<SwimUp>},
+      {ActionState::Surface, ActionState::Surface, kCount, OnCourse<Surfacing>},
+      {ActionState::Dive, ActionState::Dive, FrameRule::kOwn, OnCourse<Dive>},
+      {ActionState::WaterFlinch, ActionState::WaterFlinch, kCount, OnCourse<WaterFlinch>},
+      {ActionState::WaterDown, ActionState::WaterDown, kCount, OnCourse<WaterDown>},
+      {ActionState::Exhausted, ActionState::Exhausted, kCount, OnCourse<Drowning>},
+      {ActionState::FloatBreathless, ActionState::FloatBreathless, kCount, OnCourse<Floating>},
+      {ActionState::StrokeBreathless, ActionState::StrokeCarryingBreathless, kCount, OnCourse<StrokeBreathless>},
+      {ActionState::SwimUpBreathless, ActionState::SwimUpBreathless, kCount, OnCourse<SwimUpBreathless>},
+      {ActionState::ItemGrabbed, ActionState::ItemGrabbed, kCount, OnCourse<ItemGrabbed>},
+  };
+  return rows;
 }
