@@ -53,6 +53,7 @@ BlowInputs GatherBlowInputs(const EventAbstract& match, int16_t attacker, int16_
   in.vx = a.vx;
   in.chargeLevel = a.chargeLevel;
   in.victimCarries = v.carriedKind != 0;
+  in.r2 = a.raceAttrs[2];
   return in;
 }
 
@@ -89,6 +90,7 @@ int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacke
     }
   }
 
+  const uint8_t earlier_hit = match.soundRequest[kSoundHit];
   RequestHitSound(match);
   double k = a.facing;
   double z = 0;
@@ -128,7 +130,11 @@ int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacke
   }
   v.knockVx = k;
   v.impact = power * a.facing;
-  if (body_attack) {
+  if (rules.heavyKeepsEarlierHit && match.soundRequest[kSoundHit] == 0) {
+    match.soundRequest[kSoundHit] = earlier_hit;
+  }
+  const bool passes = rules.passesCredit != nullptr ? rules.passesCredit(a.actionState) : body_attack;
+  if (passes) {
     v.lastAttacker = a.lastAttacker == kNoAttacker ? attacker : a.lastAttacker;
   } else {
     v.lastAttacker = attacker;

@@ -30,6 +30,7 @@ struct BlowInputs {
   double vx;                        // the attacker's own x velocity
   double chargeLevel;
   bool victimCarries;               // the victim carries an item
+  double r2;                        // the attacker's race attribute 2 (the water blows)
 };
 
 struct BlowContext {
@@ -61,6 +62,11 @@ struct HitRules {
   bool autoParry;           // TryAutoParry after the parry window
   // The state a parrying victim enters, or -1 when he cannot parry at all.
   int16_t (*parryState)(const Actor& victim);
+  // The states whose blow credits the attacker's own last attacker (he was sent flying
+  // by him); null: the body attacks.
+  bool (*passesCredit)(int16_t attackerState) = nullptr;
+  // A heavy blow leaves a hit sound raised by an earlier blow of the frame standing.
+  bool heavyKeepsEarlierHit = false;
 };
 
 const DamageRow* FindDamageRow(std::span<const DamageRow> rows, int16_t state);

@@ -1,5 +1,5 @@
 // The race's rules value for the shared code: no character skills (the race has none),
-// the traits acting (the open-air drain, regeneration), the calm reactions, no card
+// the traits acting (the open-air drain, regeneration), the calm reactions, teammates safe from blows, no card
 // volley from a kind-2 item, the long landed throw ending with the short one, and
 // letting go of A in the stance walk returning to the race walk.
 #pragma once
@@ -7,4 +7,9 @@
 #include "core/action_state.h"
 #include "core/mode_rules.h"
 
-inline constexpr ModeRules kRaceRules = CalmRules(false, 16, ActionState::RaceWalk);
+// Unlike the other calm modes, a racer's blows never land on his own team.
+inline constexpr ModeRules kRaceRules = [] {
+  ModeRules rules = CalmRules(false, 16, ActionState::RaceWalk);
+  rules.teammatesSafe = true;
+  return rules;
+}();

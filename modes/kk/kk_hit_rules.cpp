@@ -210,7 +210,7 @@ std::span<const DamageRow> KKDamageRows() {
   return rows;
 }
 const HitRules& KKHitRules() {
-  static const HitRules rules{KKDamageRows(), IsKKBodyAttack, false, true, KKParryState};
+  static const HitRules rules{KKDamageRows(), IsKKBodyAttack, false, true, KKParryState, nullptr, false};
   return rules;
 }
 const DamageRules& KKDamageRules() { return kDamageRules; }
