@@ -52,7 +52,9 @@ void LiftDowned(ActorFrame& f) {
   a.ResetToStanding();
 }
 
-void Flinch(ActorFrame& f) {
+}  // namespace
+
+void FlinchStep(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame <= 16) {
     Friction(a);
@@ -64,7 +66,7 @@ void Flinch(ActorFrame& f) {
   a.cpuPlanTimer = static_cast<int16_t>(RandomUpTo(10) * (3 - f.match.settings.difficulty));
 }
 
-void KnockedDown(ActorFrame& f) {
+void KnockedDownStep(ActorFrame& f) {
   Actor& a = f.me;
   if (a.stateFrame == 1) {
     a.vx = 0;
@@ -76,6 +78,8 @@ void KnockedDown(ActorFrame& f) {
     Friction(a);
   }
 }
+
+namespace {
 
 void ReleaseIntoAirHit(ActorFrame& f) {
   Actor& a = f.me;
@@ -90,21 +94,53 @@ void ReleaseIntoAirHit(ActorFrame& f) {
   }
 }
 
+}  // namespace
+
+void LaunchBlownAway(ActorFrame& f) {
+  Actor& a = f.me;
+  a.raisedBox = 1;
+  if (a.carriedKind == 0) {
+    ReleaseIntoAirHit(f);
+  } else {
+    DropUnlessKept(f);
+  }
+  a.z += 1;
+  const int16_t g = a.grabStrength;
+  a.vz = a.vz * (8 - g) * 0.125 + 2;  // a stronger grip is flung less far
+  a.vx = a.vx * (8 - g) * 0.125;
+  a.vy = 0;
+  if (a.actionState == ActionState::Launched) Arm(a);
+}
+
+void LandBlownAway(ActorFrame& f) {
+  Actor& a = f.me;
+  a.actionState = ActionState::Downed;
+  a.vx = a.vy = a.vz = 0;
+  a.stateFrame = 0;
+  f.match.score[f.player][0] -= 5;
+}
+
+void LandThrownBody(ActorFrame& f) {
+  Actor& a = f.me;
+  a.vx = a.vy = a.vz = 0;
+  a.actionState = ActionState::Downed;
+  if (f.match.rules.thrownBodyRestartsFrame) a.stateFrame = 0;
+  a.SetPendingDamage(a.grabStrength * 2 + 2);
+  f.Sound(4);
+  f.match.score[f.player][0] -= 5;
+}
+
+void GetUpStep(ActorFrame& f) {
+  Friction(f.me);
+  if (f.me.stateFrame >= 5) ReturnToStanding(f.me);
+}
+
+namespace {
+
 void BlownAway(ActorFrame& f, bool firstFrame) {
   Actor& a = f.me;
   if (firstFrame) {
-    a.raisedBox = 1;
-    if (a.carriedKind == 0) {
-      ReleaseIntoAirHit(f);
-    } else {
-      DropUnlessKept(f);
-    }
-    a.z += 1;
-    const int16_t g = a.grabStrength;
-    a.vz = a.vz * (8 - g) * 0.125 + 2;  // a stronger grip is flung less far
-    a.vx = a.vx * (8 - g) * 0.125;
-    a.vy = 0;
-    if (a.actionState == ActionState::Launched) Arm(a);
+    LaunchBlownAway(f);
     if (!f.match.rules.bodiesBounceAtOnce) return;
   } else {
     a.vz = ApplyGravity(a.vz);
@@ -117,10 +153,7 @@ void BlownAway(ActorFrame& f, bool firstFrame) {
     a.stateFrame = 0;
     return;
   }
-  a.actionState = ActionState::Downed;
-  a.vx = a.vy = a.vz = 0;
-  a.stateFrame = 0;
-  f.match.score[f.player][0] -= 5;
+  LandBlownAway(f);
 }
 
 void Rise(ActorFrame& f) {
@@ -200,18 +233,7 @@ void ThrownBody(ActorFrame& f, bool firstFrame) {
     a.vz = ApplyGravity(a.vz);
   }
   if (!firstFrame || f.match.rules.bodiesBounceAtOnce) BounceOffWall(f);
-  if (!f.landed) return;
-  a.vx = a.vy = a.vz = 0;
-  a.actionState = ActionState::Downed;
-  if (f.match.rules.thrownBodyRestartsFrame) a.stateFrame = 0;
-  a.SetPendingDamage(a.grabStrength * 2 + 2);
-  f.Sound(4);
-  f.match.score[f.player][0] -= 5;
-}
-
-void GetUp(ActorFrame& f) {
-  Friction(f.me);
-  if (f.me.stateFrame >= 5) ReturnToStanding(f.me);
+  if (f.landed) LandThrownBody(f);
 }
 
 void KnockedOut(ActorFrame& f) {
@@ -256,8 +278,8 @@ void FirstFrameBlownAway(ActorFrame& f) { BlownAway(f, f.me.stateFrame == 1); }
 constexpr StateRow kRows[] = {
     {ActionState::PickUp, ActionState::PickUp, kCount, PickUp},
     {ActionState::LiftDowned, ActionState::LiftDowned, kCount, LiftDowned},
-    {ActionState::FlinchFront, ActionState::FlinchBack, kCount, Flinch},
-    {ActionState::KnockedDown, ActionState::KnockedDown, kCount, KnockedDown},
+    {ActionState::FlinchFront, ActionState::FlinchBack, kCount, FlinchStep},
+    {ActionState::KnockedDown, ActionState::KnockedDown, kCount, KnockedDownStep},
     {ActionState::BlownAwayFront, ActionState::BlownAwayBack, kCount, FirstFrameBlownAway},
     {ActionState::Downed, ActionState::Downed, kCount, Downed},
     {ActionState::DownedHit, ActionState::DownedHit, kCount, DownedHit},
@@ -265,7 +287,7 @@ constexpr StateRow kRows[] = {
     {ActionState::AirHitFront, ActionState::Launched, kCount, FirstFrameBlownAway},
     {ActionState::ThrownBody, ActionState::ThrownBody, kCount,
      [](ActorFrame& f) { ThrownBody(f, f.me.stateFrame == 1); }},
-    {ActionState::GetUp, ActionState::GetUp, kCount, GetUp},
+    {ActionState::GetUp, ActionState::GetUp, kCount, GetUpStep},
     {ActionState::KnockedOut, ActionState::KnockedOut, kCount, KnockedOut},
     {458, 460, kCount, FirstFrameBlownAway},
     {ActionState::Dragged, ActionState::Dragged, kCount, Downed},

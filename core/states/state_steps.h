@@ -110,6 +110,16 @@ void DropUnlessKept(ActorFrame& f);
 void MashDownCount(Actor& a);
 // The down count and the invincibility a player gets up with.
 void GetUpGuard(ActorFrame& f);
+// The reactions every mode has alike: a flinch, being knocked down, getting up.
+void FlinchStep(ActorFrame& f);
+void KnockedDownStep(ActorFrame& f);
+void GetUpStep(ActorFrame& f);
+// Flung by a blow: the item dropped (or the held player let go), the launch softened by
+// the grip; and the landing on the back that costs 5 points.
+void LaunchBlownAway(ActorFrame& f);
+void LandBlownAway(ActorFrame& f);
+// A thrown body landing: it lies down hurt by its own weight and loses 5 points.
+void LandThrownBody(ActorFrame& f);
 // Right or left held runs on that way; false when neither is held.
 bool DashOnHeldSide(ActorFrame& f);
 // Adds 1 to the state frame; true when the state runs its frame 0 code.

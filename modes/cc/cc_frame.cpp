@@ -197,8 +197,8 @@ void RunCCMotion(CCFrame& f) {
 }
 
 const StateTable& CCStateTable() {
-  // The hit reactions and the item, grab and attack families join this list.
-  static const StateTable table{CCLandRows(), CCWaterRows()};
+  // The item, grab and attack families join this list.
+  static const StateTable table{CCLandRows(), CCWaterRows(), CCReactionRows()};
   return table;
 }
 

@@ -43,6 +43,8 @@ const StateTable& CCStateTable();
 StateFamily CCLandRows();
 // Floating, strokes, rising, surfacing, diving for items, hits in the water, drowning.
 StateFamily CCWaterRows();
+// Hit reactions, flights, lying down and getting up, trips, bumps, knock-outs.
+StateFamily CCReactionRows();
 
 // The race's handlers take the racer's frame; the table holds frame handlers. The race
 // runs its table only on a CCFrame.

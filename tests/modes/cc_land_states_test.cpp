@@ -91,13 +91,12 @@ TEST_F(CCLandTest, StandingBesideAWallDoesNotPushTheRacer) {
   EXPECT_EQ(me().x, 100);
 }
 
-// Without the trip and bump states the racer runs on instead of freezing in them.
-TEST_F(CCLandTest, NoTripIntoAStateTheRaceCannotPlayYet) {
+TEST_F(CCLandTest, ATripSpotTripsADash) {
   course().Zone(90, 110, 0, 250, 7);
   Enter(ActionState::Dash, 60);
   me().vx = 2;
   Update({kButtonRight});
-  EXPECT_EQ(me().actionState, ActionState::Dash);
+  EXPECT_EQ(me().actionState, ActionState::Tumble);
 }
 
 TEST_F(CCLandTest, TheSkidBrakesThenStands) {
@@ -261,7 +260,9 @@ TEST_F(CCLandTest, TouchingTheFloorByState) {
                         {28, ActionState::Downed}, {29, ActionState::Downed},
                         {ActionState::DroppedIn, ActionState::Downed},
                         {ActionState::Tumble, ActionState::Stand}, {ActionState::Bump, ActionState::Stand},
-                        {ActionState::Float, ActionState::Float}, {251, 251}, {76, 76}};
+                        {ActionState::Float, ActionState::Float}, {251, 251},
+                        // a thrown racer lands by his own rule, lying down
+                        {76, ActionState::Downed}};
   for (const Case& c : cases) {
     Enter(c.state, 30);
     me().z = 1;
