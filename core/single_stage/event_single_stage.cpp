@@ -1,5 +1,6 @@
 #include "core/single_stage/event_single_stage.h"
 
+#include "core/match/match_display.h"
 #include "core/match/match_tick.h"
 #include "core/message_lines.h"
 #include "core/placement.h"
@@ -95,3 +96,20 @@ void EventSingleStage::PlaceAtTimeLimit() {
     if (place[p] == kPlaceStillPlaying) place[p] = shared;
   }
 }
+
+void EventSingleStage::Draw() {
+  DrawStageBackground(*this, cameraX);
+  DrawTopPanelAndClock(*this, TimeLimit());
+  DrawStageExtras();
+  DrawShadows(*this, cameraX);
+  DrawMatchItems(*this, cameraX);
+  DrawPlayersBackToFront(*this, cameraX);
+  DrawShotLists(*this, cameraX);
+  DrawFlash(*this);
+  DrawBottomPanel(*this, layout.bottomPanelY);
+  DrawPlayerBlocks();
+  DrawMessageLines(*this);
+  DrawPauseSign(*this);
+}
+
+void EventSingleStage::DrawPlayerBlocks() const { ::DrawPlayerBlocks(*this); }

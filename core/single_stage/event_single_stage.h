@@ -39,6 +39,9 @@ class EventSingleStage : public EventAbstract {
   // Paused, decided or running; the running frame ends with the end test, the time
   // limit and the shake and flash countdowns.
   void Tick() override;
+  // Stage and top band with the mode's clock, the stage extras, shadows, items,
+  // players, shots, flash, the bottom panel and the player blocks, messages, pause.
+  void Draw() override;
   void UpdateSound() override;
 
   // The mode's time limit in frames; 0 for none.
@@ -53,6 +56,10 @@ class EventSingleStage : public EventAbstract {
   virtual bool MatchDecided();
   // The places given when time runs out, before the match is decided.
   virtual void PlaceAtTimeLimit();
+  // What the mode draws on its stage over the background (after the clock).
+  virtual void DrawStageExtras() const {}
+  // The four player blocks on the bottom panel; by default by each player's place.
+  virtual void DrawPlayerBlocks() const;
 
  private:
   void TickRunning();

@@ -21,7 +21,6 @@ class EventKK : public EventSingleStage {
   int16_t ResolveHit(int16_t attacker, int16_t victim, HitBox box) override;
   void ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double strength) override;
   void ApplyDamage(int16_t i) override;
-  void Draw() override;  // modes/kk/kk_display.cpp
   void DrawFastForwardNotice() override;
 
   // The ring, once SetupStage has made it.

@@ -1,0 +1,157 @@
+// The single-stage controller as a mode other than the fighting one uses it: a camera
+// that is not at 0, the retired place, its own bottom panel and its own time limit.
+#include "core/single_stage/event_single_stage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/action_state.h"
+#include "core/drawing_fixture.h"
+#include "core/font.h"
+
+namespace {
+
+// A flat floor at height 0, no walls and nowhere out.
+class FlatStage : public SingleStageMapAbstract {
+ public:
+  FlatStage() : SingleStageMapAbstract(0) {}
+  std::string BackgroundFile() const override { return "images\\bgDanmaku.bmp"; }
+  double PastBackEdge(int16_t, int16_t, int16_t, double) const override { return 0; }
+  double PastFrontEdge(int16_t, int16_t, int16_t, double) const override { return 0; }
+  double PastLeftWall(int16_t, int16_t, int16_t, double) const override { return 0; }
+  double PastRightWall(int16_t, int16_t, int16_t, double) const override { return 0; }
+  double FloorGap(int16_t, int16_t, int16_t z, double d) const override { return -(z + d); }
+  bool InPit(int16_t, int16_t, int16_t) const override { return false; }
+  bool OutOfArea(int16_t, int16_t, int16_t) const override { return false; }
+  int16_t ZoneCode(int16_t, int16_t, int16_t) const override { return 0; }
+  void ItemPoints(int16_t x[4], int16_t y[4], int16_t z[4]) const override {
+    for (int i = 0; i < 4; ++i) x[i] = y[i] = z[i] = 0;
+  }
+  void StartPositions(int16_t x[4], int16_t y[4], int16_t z[4]) const override {
+    for (int i = 0; i < 4; ++i) {
+      x[i] = static_cast<int16_t>(60 + 80 * i);
+      y[i] = static_cast<int16_t>(90 + 10 * i);
+      z[i] = 0;
+    }
+  }
+};
+
+std::unique_ptr<SingleStageMapAbstract> MakeFlatStage() { return std::make_unique<FlatStage>(); }
+
+constexpr SingleStageLayout kOtherLayout{MakeFlatStage, &Actor::LoadFightingBodySheet,
+                                         "images\\bgSystemBottomDG.bmp", 176,
+                                         &GameSettings::timeLimitDG};
+
+// Every player a human who does nothing.
+class OtherMode : public EventSingleStage {
+ public:
+  OtherMode() : EventSingleStage(kOtherLayout) {}
+  void ReadHumanInput(int16_t) override {}
+  void ThinkCpu(int16_t) override {}
+  void UpdateActor(int16_t, int16_t, int16_t, int16_t) override {}
+  void CheckAttacks(int16_t, int16_t, int16_t, int16_t) override {}
+  int16_t ResolveHit(int16_t, int16_t, HitBox) override { return 0; }
+  void ThrowItem(int16_t, int16_t, int16_t, int16_t, double) override {}
+  void ApplyDamage(int16_t) override {}
+  void DrawFastForwardNotice() override {}
+};
+
+class SingleStageTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    match = std::make_unique<OtherMode>();
+    LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, match->settings.fontGlyphs, 0);
+    glyphs = match->settings.fontGlyphs;
+    match->SetupStage();
+    for (int p = 0; p < kPlayerCount; ++p) {
+      Actor& a = match->actors[p];
+      a = CodedActor(a.x, a.y, a.z);
+      a.actionState = ActionState::Stand;
+      a.vitality = 100;
+      a.side = static_cast<int16_t>(p);
+      match->settings.playerKind[p] = 1;
+    }
+    match->settings.timeLimitKK = 0;
+    match->settings.timeLimitDG = 0;
+    for (Item& item : match->items) item.state = ItemState::Absent;
+  }
+  void TearDown() override {
+    match->ReleaseMatchResources();
+    match.reset();
+    DrawingTest::TearDown();
+  }
+  std::vector<uint16_t> Frame() {
+    ClearScreen();
+    match->Draw();
+    const uint16_t* b = headless::BackBuffer();
+    return std::vector<uint16_t>(b, b + headless::kScreenWidth * headless::kScreenHeight);
+  }
+
+  std::unique_ptr<OtherMode> match;
+  const int32_t* glyphs = nullptr;
+};
+
+TEST_F(SingleStageTest, EverythingOnTheStageMovesWithTheCamera) {
+  // No background, so that only what stands on the stage is compared.
+  ReleaseGraphic(match->stageBackground, 0);
+  match->stageBackground = 0;
+  match->actors[0].missTimer = 12;
+  match->actors[1].blindTimer = 30;
+  match->actors[2].raisedBox = 1;
+  match->actors[2].z = 30;
+  match->shots.push_back(Shot{});
+  match->settings.showShadows = 1;
+  const std::vector<uint16_t> still = Frame();
+
+  constexpr int16_t kCamera = 128;
+  match->cameraX = kCamera;
+  for (Actor& a : match->actors) a.x = static_cast<int16_t>(a.x + kCamera);
+  match->shots[0].x = kCamera;
+  EXPECT_EQ(CompareRegion(Frame(), 0, 0, 368, 272, [&] {
+              for (int k = 0; k < static_cast<int>(still.size()); ++k) {
+                const int x = k % headless::kScreenWidth, y = k / headless::kScreenWidth;
+                if (still[k] != 0) PaintBox(x, y, x + 1, y + 1, still[k], 1);
+              }
+            }),
+            "")
+      << "players, their MISS and blind signs, the shot mark and the shadows all move by the camera";
+}
+
+TEST_F(SingleStageTest, TheModesOwnBottomPanelAndRetiredSign) {
+  match->place[1] = kPlaceRetired;
+  match->place[2] = 0;
+  const std::vector<uint16_t> frame = Frame();
+  EXPECT_EQ(CompareRegion(frame, 112, 200, 160, 224, [&] {
+              DrawGraphic(0, 176, match->bottomPanel, 1);
+              PaintBox(120, 208, 160, 224, MakeColor(0, 0, 0), 1);
+              DrawGraphic(112, 200, match->hudCells[29], 1);
+            }),
+            "")
+      << "place 10 shows the retired sign alone";
+  EXPECT_EQ(CompareRegion(frame, 192, 200, 240, 224, [&] {
+              DrawGraphic(0, 176, match->bottomPanel, 1);
+              PaintBox(200, 208, 240, 224, MakeColor(0, 0, 0), 1);
+              DrawGraphic(192, 200, match->hudCells[6], 1);
+              DrawGraphic(216, 200, match->hudCells[10], 1);
+            }),
+            "")
+      << "first place shows its picture";
+}
+
+TEST_F(SingleStageTest, TheClockCountsDownTheModesOwnLimit) {
+  match->settings.timeLimitKK = 9;
+  match->settings.timeLimitDG = 2;
+  match->frameCount = 7200 - 65 * 60;
+  EXPECT_EQ(CompareRegion(Frame(), 168, 8, 208, 16, [&] {
+              DrawGraphic(0, 0, match->topPanel, 1);
+              DrawFontString(u"１", 176, 8, glyphs);
+              DrawFontString(u"０５", 192, 8, glyphs);
+            }),
+            "")
+      << "1:05 left of the mode's 2 minutes";
+}
+
+}  // namespace
