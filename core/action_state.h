@@ -35,6 +35,13 @@ constexpr int16_t Launched = 73;
 constexpr int16_t GetUp = 81;
 constexpr int16_t KnockedOut = 98;
 constexpr int16_t Out = 99;
+constexpr int16_t Hover = 101;
+constexpr int16_t Fly = 102;
+constexpr int16_t FlyUp = 103;
+constexpr int16_t FlightFlinch = 104;
+constexpr int16_t FlightStunned = 105;
+constexpr int16_t FallingOut = 106;
+constexpr int16_t ShotDown = 107;
 constexpr int16_t SpellCard = 161;
 constexpr int16_t Parry = 171;
 constexpr int16_t ItemStance = 176;
@@ -43,6 +50,12 @@ constexpr int16_t ItemStanceDash = 178;
 constexpr int16_t StrikeB = 201;
 constexpr int16_t StrikeA = 215;
 constexpr int16_t CeilingStrike = 264;
+constexpr int16_t FlyingStrikeA = 271;
+constexpr int16_t FlyingStrikeB = 272;
+constexpr int16_t ShotPatternA = 276;
+constexpr int16_t ShotPatternB = 277;
+constexpr int16_t FlyingItemSwing = 281;
+constexpr int16_t FlyingItemThrow = 282;
 
 // The drawer accepts 0..LastDrawable and draws nothing for the rest.
 constexpr int16_t LastDrawable = 1003;

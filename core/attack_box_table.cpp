@@ -96,8 +96,8 @@ void OfferToOpponents(Actor& attacker, const int16_t opponents[3], const HitBox&
 }
 
 int16_t CarriedItemSize(const EventAbstract& match, const Actor& actor) {
-  if (actor.carriedItem < 0 || actor.carriedItem >= kItemCount) return 0;
-  return match.items[actor.carriedItem].size;
+  const Item* carried = CarriedItemOf(match, actor);
+  return carried != nullptr ? carried->size : int16_t{0};
 }
 
 void OfferToItems(EventAbstract& match, int16_t attacker, const AttackBox& box) {

@@ -1,5 +1,7 @@
 #include "core/event_abstract.h"
 
+#include <utility>
+
 #include "platform/platform.h"
 
 namespace {
@@ -87,4 +89,13 @@ void EventAbstract::ReleaseMatchResources() {
   ReleaseSoundHandle(jingle);
   ReleaseSoundHandle(musicA);
   ReleaseSoundHandle(musicB);
+}
+
+const Item* CarriedItemOf(const EventAbstract& match, const Actor& actor) {
+  if (actor.carriedKind == 0 || actor.carriedItem < 0 || actor.carriedItem >= kItemCount) return nullptr;
+  return &match.items[actor.carriedItem];
+}
+
+Item* CarriedItemOf(EventAbstract& match, const Actor& actor) {
+  return const_cast<Item*>(CarriedItemOf(std::as_const(match), actor));
 }

@@ -131,3 +131,9 @@ class EventAbstract {
   // images\system.bmp itself, kept so that it is released with the match's graphics.
   int32_t systemSheet = 0;
 };
+
+// The item the actor has in hand; null while carriedKind is 0 (carriedItem may still
+// name an item thrown or dropped since, even another player's) or for an index out of
+// range.
+const Item* CarriedItemOf(const EventAbstract& match, const Actor& actor);
+Item* CarriedItemOf(EventAbstract& match, const Actor& actor);

@@ -43,7 +43,8 @@ BlowInputs GatherBlowInputs(const EventAbstract& match, int16_t attacker, int16_
   in.g = a.grabStrength;
   in.p = a.parry;
   in.a6 = a.holdPower;
-  in.s = (a.carriedItem >= 0 && a.carriedItem < kItemCount) ? match.items[a.carriedItem].strengthA : 0;
+  const Item* carried = CarriedItemOf(match, a);
+  in.s = carried != nullptr ? carried->strengthA : 0;
   in.holding = IsPlayerIndex(a.heldPlayer);
   in.h = in.holding ? match.actors[a.heldPlayer].grabStrength : 0;
   in.linked = IsPlayerIndex(a.linkedPlayer);

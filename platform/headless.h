@@ -30,6 +30,9 @@ void SetKeyDown(int scanCode, bool down);
 void SetPadBits(int pad, int bits);  // pad 1..4; pad 1 is merged with the keyboard bits
 void SetJoypadCount(int count);      // 0..4, takes effect at StartPlatform
 void SetRandomSeed(uint64_t seed);   // at once, and again at every StartPlatform
+// How far along the random sequence the game is: RandomUpTo draws since the last
+// seeding (SetRandomSeed or StartPlatform).
+uint64_t RandomDraws();
 void RequestQuit();                  // as if the window were closed: PumpMessages is
                                      // nonzero from now on (until Reset)
 

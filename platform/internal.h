@@ -51,6 +51,8 @@ int Set1FromSdlScancode(int sdlScancode);
 uint16_t* BackBuffer();
 
 void SeedRandom(uint64_t seed);
+// RandomUpTo results handed out since the last SeedRandom (calls with n <= 0 draw none).
+uint64_t RandomDrawCount();
 uint64_t SeedFromTime();
 
 // Releases every graphic and sound (handles keep counting up).

@@ -24,6 +24,7 @@ uint16_t g_backBuffer[kScreenWidth * kScreenHeight];
 // xoshiro256**, seeded through splitmix64.
 struct Random {
   uint64_t s[4] = {1, 2, 3, 4};
+  uint64_t draws = 0;  // RandomUpTo results handed out since the last seeding
 
   static uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -33,6 +34,7 @@ struct Random {
   }
   void Seed(uint64_t seed) {
     for (auto& word : s) word = SplitMix(seed);
+    draws = 0;
   }
   static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   uint64_t Next() {
@@ -137,6 +139,7 @@ int Set1FromSdlScancode(int code) {
 }
 
 void SeedRandom(uint64_t seed) { g_random.Seed(seed); }
+uint64_t RandomDrawCount() { return g_random.draws; }
 
 uint64_t SeedFromTime() {
   return static_cast<uint64_t>(
@@ -258,6 +261,7 @@ int RandomUpTo(int n) {
   do {
     x = g_random.Next();
   } while (x >= limit);
+  ++g_random.draws;
   return static_cast<int>(x % range);
 }
 

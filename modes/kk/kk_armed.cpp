@@ -238,8 +238,8 @@ void HeldThrow(ActorFrame& f) {
 }  // namespace
 
 int16_t CarriedCharge(const ActorFrame& f) {
-  const int16_t i = f.me.carriedItem;
-  return i >= 0 && i < kItemCount ? f.match.items[i].charge : int16_t{0};
+  const Item* carried = CarriedItemOf(f.match, f.me);
+  return carried != nullptr ? carried->charge : int16_t{0};
 }
 
 void BodyThrow(ActorFrame& f, Actor& held) {

@@ -89,11 +89,7 @@ void Downed(KKCpu& cpu) {
   if (cpu.Ability(60) && RandomUpTo(99) == 0) me.shotVariant = 1;
   if (me.downCounter > 0) {
     Mash(cpu);
-    return;
-  }
-  if (!cpu.Ability(80)) return;
-  const bool pause = me.stateFrame == 140 && RandomUpTo(4) < 2;
-  if (!pause) {
+  } else if (cpu.Ability(80) && !(me.stateFrame == 140 && RandomUpTo(4) < 2)) {
     bool hold;
     if (d == 0) {
       hold = me.stateFrame <= 600;
@@ -107,6 +103,8 @@ void Downed(KKCpu& cpu) {
     }
     if (hold) PressAB(cpu);
   }
+  // Mashing or resting, it steers as well: the direction it holds is how a fighter with
+  // ability 53 rises by the teleport.
   Steer(cpu, true);
 }
 

@@ -26,11 +26,8 @@ constexpr int32_t kSpellBreakBonus = 50;  // counter 4, shown as 5000 points
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// The carried item's record; null when the index names none (nothing to spend).
-Item* CarriedItem(ActorFrame& f) {
-  const int16_t i = f.me.carriedItem;
-  return i >= 0 && i < kItemCount ? &f.match.items[i] : nullptr;
-}
+// The carried item's record; null when nothing is carried (nothing to spend).
+Item* CarriedItem(ActorFrame& f) { return CarriedItemOf(f.match, f.me); }
 
 void Spend(ActorFrame& f, int cost) {
   if (Item* item = CarriedItem(f)) item->charge = static_cast<int16_t>(item->charge - cost);

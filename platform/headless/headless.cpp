@@ -94,6 +94,7 @@ void SetRandomSeed(uint64_t seed) {
   S().seed = seed;
   SeedRandom(seed);
 }
+uint64_t RandomDraws() { return platform_internal::RandomDrawCount(); }
 void RequestQuit() { S().quit = true; }
 void OnFrame(std::function<void(long frame)> script) { S().script = std::move(script); }
 long FrameNumber() { return S().frame; }

@@ -152,6 +152,7 @@ TEST_F(AttackBoxItemsTest, OnlyRowsThatStrikeItemsKnockAFlyingItemDown) {
 TEST_F(AttackBoxItemsTest, ReachOfArmedRowsFollowsTheCarriedItem) {
   Actor& a = match_->actors[0];
   a.carriedItem = 6;
+  a.carriedKind = 4;
   match_->items[6].size = 13;
   EXPECT_EQ(CarriedItemSize(*match_, a), 13);
   a.carriedItem = 42;

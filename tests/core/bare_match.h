@@ -9,11 +9,13 @@
 #include "core/event_abstract.h"
 #include "support/headless_fixture.h"
 
-class BareMatch : public EventAbstract {
+// On a mode's own match record too (Controller derives from EventAbstract).
+template <class Controller>
+class BareMatchOf : public Controller {
  public:
-  BareMatch() {
+  BareMatchOf() {
     for (int16_t p = 0; p < kPlayerCount; ++p) {
-      Actor& a = actors[p];
+      Actor& a = this->actors[p];
       a.playerIndex = p;
       a.side = p;
       a.actionState = 0;
@@ -23,7 +25,7 @@ class BareMatch : public EventAbstract {
       a.y = 80;
       a.z = 0;
     }
-    for (int16_t i = 0; i < kItemCount; ++i) items[i].index = i;
+    for (int16_t i = 0; i < kItemCount; ++i) this->items[i].index = i;
   }
   void SetupStage() override {}
   void ReadHumanInput(int16_t) override {}
@@ -39,6 +41,8 @@ class BareMatch : public EventAbstract {
   void DrawFastForwardNotice() override {}
   void UpdateSound() override {}
 };
+
+using BareMatch = BareMatchOf<EventAbstract>;
 
 // A started headless platform and a fresh BareMatch for every test.
 class BareMatchTest : public HeadlessTest {

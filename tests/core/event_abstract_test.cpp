@@ -4,8 +4,11 @@
 #include <climits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/attack_box_table.h"
+#include "core/hit_resolution.h"
 #include "match_stub.h"
 #include "support/headless_fixture.h"
 
@@ -146,6 +149,40 @@ TEST_F(MatchBase, TheControllerDestroysEachMapOnce) {
   owned->ReleaseMatchResources();
   owned.reset();
   EXPECT_EQ(destroyed, 1);
+}
+
+// After a throw or a drop carriedKind is 0 but carriedItem keeps its index, and a
+// player who never had an item keeps the default index 0, a stage item. Nothing
+// carried must read as nothing: no item, no reach, no strength in the blow.
+TEST_F(MatchBase, NothingCarriedReadsAsNoItem) {
+  StubMatch m;
+  m.items[6] = Item{};
+  m.items[6].size = 13;
+  m.items[6].strengthA = 20;
+  m.items[0].size = 9;
+  m.items[0].strengthA = 7;
+  struct Case {
+    const char* what;
+    int16_t kind, index;
+    bool carries;
+  } cases[] = {
+      {"in hand", 3, 6, true},
+      {"thrown away, the index left behind", 0, 6, false},
+      {"never carried: the default index 0", 0, 0, false},
+      {"an index past the items", 3, 42, false},
+      {"a negative index", 3, -1, false},
+  };
+  for (const Case& c : cases) {
+    Actor& a = m.actors[0];
+    a.carriedKind = c.kind;
+    a.carriedItem = c.index;
+    const Item* want = c.carries ? &m.items[c.index] : nullptr;
+    EXPECT_EQ(CarriedItemOf(m, a), want) << c.what;
+    EXPECT_EQ(CarriedItemOf(std::as_const(m), a), want) << c.what;
+    EXPECT_EQ(CarriedItemSize(m, a), c.carries ? m.items[c.index].size : 0) << "reach: " << c.what;
+    EXPECT_EQ(GatherBlowInputs(m, 0, 1).s, c.carries ? m.items[c.index].strengthA : 0)
+        << "blow strength: " << c.what;
+  }
 }
 
 }  // namespace

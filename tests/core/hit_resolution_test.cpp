@@ -139,6 +139,7 @@ TEST_F(HitResolutionTest, BigHitsNeedPower24AndABigHitFactor) {
   attacker().actionState = 111;
   attacker().itemAttack = 14;
   attacker().carriedItem = 4;
+  attacker().carriedKind = 1;
   match_->items[4].strengthA = 10;
   Resolve(rules_);
   EXPECT_DOUBLE_EQ(victim().knockVx, 3);

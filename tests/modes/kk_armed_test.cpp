@@ -11,6 +11,7 @@
 #include "core/action_state.h"
 #include "core/geometry.h"
 #include "modes/kk/kk_coded_states.h"
+#include "modes/kk/kk_frame.h"
 #include "modes/kk_test_match.h"
 
 namespace {
@@ -78,6 +79,14 @@ class KKArmedTest : public KKRingTest {
     me().raisedBox = 1;
   }
 };
+
+TEST_F(KKArmedTest, ChargeIsReadOnlyFromAnItemInHand) {
+  Carry(2, 40);
+  EXPECT_EQ(CarriedCharge(ActorFrame(*match_, 0, 1, 2, 3)), 40);
+  // Thrown away: the index still names the item, which may be picked up by another.
+  me().carriedKind = 0;
+  EXPECT_EQ(CarriedCharge(ActorFrame(*match_, 0, 1, 2, 3)), 0) << "nothing carried, no charge";
+}
 
 TEST_F(KKArmedTest, GroundSwingTakesItsFormOnTheFirstFrame) {
   struct Case {

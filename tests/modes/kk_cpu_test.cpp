@@ -503,6 +503,34 @@ TEST_F(KKCpuTest, DownedCpuMashesOnItsDifficultysShareOfFrames) {
   }
 }
 
+// The downed CPU steers toward its target whether it mashes or rests; a held direction
+// is what makes a fighter with ability 53 rise by the teleport (318).
+TEST_F(KKCpuTest, DownedCpuSteersAndRisesByTheTeleportWithAbility53) {
+  const struct {
+    const char* what;
+    bool teleport;
+    int16_t downCounter;
+    int16_t stateAfter;
+  } cases[] = {
+      {"rested, with ability 53", true, 1800, 318},
+      {"rested, without it", false, 1800, ActionState::GetUp},
+      {"still mashing, with ability 53", true, 50, ActionState::Downed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    me().abilities[53] = c.teleport ? 1 : 0;
+    me().actionState = ActionState::Downed;
+    me().stateFrame = 30;
+    me().downCounter = c.downCounter;
+    me().z = 0;
+    match_->frameCount += 1;
+    Think();
+    EXPECT_TRUE(Pressed(kButtonRight)) << "toward the target, who lies to the right";
+    match_->UpdateActor(0, 1, 2, 3);
+    EXPECT_EQ(me().actionState, c.stateAfter);
+  }
+}
+
 TEST_F(KKCpuTest, JumpsAreHeldHighAndAimedWindowsCloseOnTime) {
   me().actionState = ActionState::Jump;
   Think();

@@ -29,8 +29,10 @@ class KKHitTest : public BareMatchTest {
     a.chargeLevel = 2;
     a.vx = 0.5;
     a.carriedItem = 4;
+    a.carriedKind = 1;
     a.heldPlayer = 2;
     a.linkedPlayer = 3;
+    match_->items[4].kind = 1;
     match_->items[4].strengthA = 4;
     match_->actors[2].grabStrength = 1;
     match_->actors[3].shotPower = 10;

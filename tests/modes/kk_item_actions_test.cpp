@@ -435,6 +435,23 @@ TEST_F(KKItemActionsTest, SpellCardTurnsChargeIntoVitality) {
   Start(ActionState::SpellCard);
   for (int i = 0; i < 33; ++i) Update();
   EXPECT_EQ(me().vitality, 255) << "vitality stops at 255";
+
+  // The card is gone from his hand; the index left behind names player 3's card.
+  me().vitality = 100;
+  match_->score[0][2] = 0;
+  Item& other = match_->items[7];
+  other.kind = 5;
+  other.charge = 12;
+  other.strengthA = 20;
+  other.state = ItemState::Carried;
+  me().carriedKind = 0;
+  me().carriedItem = 7;
+  Start(ActionState::SpellCard);
+  for (int i = 0; i < 33; ++i) Update();
+  EXPECT_EQ(me().vitality, 100) << "no card in hand, nothing to turn into vitality";
+  EXPECT_EQ(other.charge, 12) << "another player's card is not spent";
+  EXPECT_EQ(other.strengthA, 20);
+  EXPECT_EQ(match_->score[0][2], 0);
 }
 
 // ---- parry ----------------------------------------------------------------------------

@@ -203,6 +203,20 @@ TEST_F(SystemTest, RandomUpToCoversZeroToNEvenly) {
   EXPECT_EQ(a, b);
 }
 
+TEST_F(SystemTest, RandomDrawsCountFromTheLastSeeding) {
+  headless::SetRandomSeed(7);
+  EXPECT_EQ(headless::RandomDraws(), 0u);
+  for (int i = 0; i < 5; ++i) RandomUpTo(9);
+  RandomUpTo(0);  // nothing to choose from: no draw
+  RandomUpTo(-3);
+  EXPECT_EQ(headless::RandomDraws(), 5u);
+  headless::SetRandomSeed(7);
+  EXPECT_EQ(headless::RandomDraws(), 0u) << "seeding starts the count again";
+  RandomUpTo(1);
+  RestartPlatform();
+  EXPECT_EQ(headless::RandomDraws(), 0u) << "so does the start of the platform";
+}
+
 using StartupTest = HeadlessBareTest;
 
 TEST_F(StartupTest, SettingsBeforeStartAreStored) {

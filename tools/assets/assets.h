@@ -49,7 +49,10 @@ Canvas DrawItemSheet();
 Canvas DrawBulletSheet();
 Canvas DrawPanel(int which, const FontCells& font);  // 0 top, 1 bottom, 2 bottom DG
 Canvas DrawScreen(int which, const FontCells& font); // 0 title, 1 exhibition, 2 team, 3 char
-Canvas DrawCourse(int course);                       // 1..16
+Canvas DrawCourse(int course);                       // 1..16, painted from the course data
+// The course's picture (as DrawCourse made it) dimmed at twice the size, the course's
+// limits, zones, pits, goal, lanes and item points outlined over it.
+Canvas DrawCourseOverlay(int course, const Canvas& picture);
 Canvas DrawSingleStage(int which);                   // 0 fighting, 1 danmaku, 2 ceiling-break
 Canvas DrawCrossEffect();
 int CourseWidth(int course);

@@ -1,5 +1,6 @@
 // Contact sheets for people: every picture enlarged on a grey ground with its name,
-// and one sheet per body mode with each frame shown under a face as the game lays them.
+// one sheet per body mode with each frame shown under a face as the game lays them,
+// and the race courses with their rules outlined over the pictures.
 #include <algorithm>
 #include <cstdio>
 
@@ -83,6 +84,17 @@ bool WriteContactSheets(const std::string& dir, const std::vector<NamedPicture>&
     if (p.name.rfind("body", 0) == 0) bodies.Add(p.name, p.picture);
   bodies.Flush();
   bool ok = all.ok && bodies.ok;
+  // the courses with their rules drawn over them
+  Sheets courses{dir, "courses_overlay", font};
+  for (const auto& p : pictures) {
+    int n = 0;
+    if (std::sscanf(p.name.c_str(), "bgCross%d", &n) != 1 || n < 1 || n > 16) continue;
+    char label[16];
+    std::snprintf(label, sizeof label, "course %02d", n);
+    courses.Add(label, DrawCourseOverlay(n, p.picture));
+  }
+  courses.Flush();
+  ok = courses.ok && ok;
   // poses: every frame of team 1 and 6 with face 0 laid under it, twice the size
   const char* modes[3] = {"poseskakutou", "posescross", "posesdanmaku"};
   for (int m = 0; m < 3; ++m) {

@@ -1,0 +1,3 @@
+#include "modes/dg/dg_states.h"
+
+const FrameRules kDGFrameRules{true, false, false, DGStockUpkeepAfterCarry};

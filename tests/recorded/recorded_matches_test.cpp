@@ -1,0 +1,250 @@
+// Recorded matches: seeded all-CPU matches played through the real match loop, their
+// state hashed every 60 frames and compared with the golden files beside this one.
+// They hold play still while code moves. With MORVANE_REFRESH_RECORDS=1 the test
+// writes the golden files anew instead (see "Recorded matches" in README.md).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/event_abstract.h"
+#include "core/font.h"
+#include "core/roster.h"
+#include "modes/kk/event_kk.h"
+#include "shell/match_runner.h"
+#include "core/records.h"
+#include "support/headless_fixture.h"
+#include "support/match_state_hash.h"
+
+#ifndef MORVANE_RECORDS_DIR
+#error "MORVANE_RECORDS_DIR must name tests/recorded in the source tree"
+#endif
+
+namespace {
+
+constexpr int kHashEvery = 60;
+// A match still going at this frame is left by Escape (the cap ends the record, not
+// the match rules).
+constexpr long kFrameCap = 60L * 60 * 8;
+constexpr long kFastForwardFrame = 30;
+constexpr int kSelectBit = 0x1000;
+
+enum class RecordMode { kFighting };
+
+struct MatchRecord {
+  const char* name;
+  RecordMode mode;
+  uint64_t seed;
+  int16_t difficulty;   // 0..3
+  int16_t tagPairing;   // 0..13, 13 = everyone on his own side
+  int16_t rosterStart;  // player p, slot s plays roster (rosterStart + p + 4 s) mod 59
+  int16_t slot;         // the lineup slot every player plays (0, 1 captains)
+  int16_t itemLevel;    // carried items of this level; -1 none
+  int16_t spellCardRule;
+  int16_t cpuDialogue;
+  int16_t fallOutRule;  // 0 on, 1 off
+  int16_t timeLimit;    // minutes, 0 none
+  bool fastForward;     // player 1 presses select at frame 30: nothing more is drawn
+  int16_t gauge;        // starting vitality
+};
+
+// The _drawn / _ff pairs differ only in drawing, on purpose: drawing draws random
+// numbers (the shaking stage, some poses' sparks), and in these two pairs it does, so
+// the drawn match and the fast-forwarded one part ways.
+const MatchRecord kRecords[] = {
+    // name                   mode                   seed  d tag ros sl item sc dl fo lim ff     hp
+    {"d1_solo_drawn",         RecordMode::kFighting, 1001, 1, 13,  4, 1,   0, 1, 1, 0, 1, false, 150},
+    {"d1_solo_ff",            RecordMode::kFighting, 1001, 1, 13,  4, 1,   0, 1, 1, 0, 1, true,  150},
+    {"d3_solo_items_drawn",   RecordMode::kFighting, 1011, 3, 13, 44, 5,   1, 1, 1, 0, 1, false, 150},
+    {"d3_solo_items_ff",      RecordMode::kFighting, 1011, 3, 13, 44, 5,   1, 1, 1, 0, 1, true,  150},
+    {"d0_pairs_drawn",        RecordMode::kFighting,  202, 0,  1,  5, 1,   0, 1, 1, 1, 1, false, 120},
+    {"d2_pairs_items",        RecordMode::kFighting,  303, 2,  0, 10, 2,   1, 2, 1, 0, 0, true,  150},
+    {"d3_three_on_one",       RecordMode::kFighting,  404, 3,  3, 15, 3,   2, 0, 1, 1, 0, true,  200},
+    {"d2_solo_falls_off",     RecordMode::kFighting,  505, 2, 13, 20, 4,  -1, 1, 1, 1, 0, true,  100},
+    {"d3_pair_and_two",       RecordMode::kFighting,  606, 3,  7, 25, 5,   1, 1, 1, 0, 0, true,  180},
+    {"d1_three_sides",        RecordMode::kFighting,  707, 1, 11, 30, 1,   2, 2, 1, 1, 3, true,  150},
+    {"d0_quiet_pairs",        RecordMode::kFighting,  808, 0,  2, 35, 0,   0, 0, 0, 0, 0, true,  150},
+    {"d2_random_skills",      RecordMode::kFighting,  111, 2, 13, 32, 0,   1, 1, 1, 1, 0, true,  150},
+    // Roster 1 (ability 53) rises from the floor by the teleport more than once.
+    {"d1_teleport_rise",      RecordMode::kFighting, 2001, 1,  1, 56, 1,   0, 1, 1, 1, 0, true,  150},
+};
+
+// For gtest's messages: the record by its name.
+void PrintTo(const MatchRecord& r, std::ostream* out) { *out << r.name; }
+
+// Carried item kinds, handed round the players.
+constexpr int16_t kItemKinds[] = {1, 2, 3, 4, 5, 6, 7, 11, 12};
+
+struct ModeRecorder {
+  RecordMode mode;
+  const char* prefix;  // of the golden file names
+  // Puts the record's rules into the mode's own settings, builds the mode's controller
+  // and hands it to the play function.
+  std::function<void(const MatchRecord&, SceneContext&,
+                     const std::function<void(EventAbstract&, int16_t, std::u16string_view)>&)>
+      run;
+};
+
+const ModeRecorder kModes[] = {
+    {RecordMode::kFighting, "fighting",
+     [](const MatchRecord& r, SceneContext& context, const auto& play) {
+       context.settings.timeLimitKK = r.timeLimit;
+       context.settings.tagPairing = r.tagPairing;
+       EventKK match;
+       play(match, kModeFighting, kFightingModeLine);
+     }},
+};
+
+const ModeRecorder& RecorderOf(RecordMode mode) {
+  for (const ModeRecorder& m : kModes) {
+    if (m.mode == mode) return m;
+  }
+  return kModes[0];
+}
+
+std::string FileName(const MatchRecord& r) {
+  return std::string(RecorderOf(r.mode).prefix) + "_" + r.name + ".txt";
+}
+
+std::string Header(const MatchRecord& r) {
+  std::ostringstream s;
+  s << "# " << RecorderOf(r.mode).prefix << " " << r.name << ": seed " << r.seed << ", difficulty "
+    << r.difficulty << ", pairing " << r.tagPairing << ", roster from " << r.rosterStart << " slot "
+    << r.slot << ", items " << r.itemLevel << ", spell cards " << r.spellCardRule << ", dialogue "
+    << r.cpuDialogue << ", fall-out " << r.fallOutRule << ", limit " << r.timeLimit << ", "
+    << (r.fastForward ? "fast-forwarded" : "drawn") << ", vitality " << r.gauge;
+  return s.str();
+}
+
+class RecordedMatchTest : public HeadlessTest, public testing::WithParamInterface<MatchRecord> {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    const MatchRecord& r = GetParam();
+    headless::SetJoypadCount(1);  // player 1's select, for fast-forward
+    headless::SetRandomSeed(r.seed);
+    RestartPlatform();
+    LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, context.settings.fontGlyphs, 0);
+    context.lastFrameTime = context.prevFrameTime = NowMicroseconds(0);
+    for (int p = 0; p < 4; ++p) {
+      context.settings.playerKind[p] = 2;
+      context.series.team[p] = static_cast<int16_t>((r.rosterStart / 5 + p) % kTeamCount);
+      context.series.chosenSlot[p] = r.slot;
+      for (int s = 0; s < 6; ++s) {
+        context.series.lineup[p][s] = static_cast<int16_t>((r.rosterStart + p + 4 * s) % kRosterSize);
+        context.series.gauge[p][s] = r.gauge;
+        if (r.itemLevel >= 0) {
+          context.series.itemKind[p][s] = kItemKinds[(r.rosterStart + 2 * p + s) % std::size(kItemKinds)];
+          context.series.itemLevel[p][s] = r.itemLevel;
+        }
+      }
+    }
+    context.series.matchNumber = 1;
+    context.series.matchCount = 1;
+    context.settings.difficulty = r.difficulty;
+    context.settings.spellCardRule = r.spellCardRule;
+    context.settings.cpuDialogue = r.cpuDialogue;
+    context.settings.fallOutRule = r.fallOutRule;
+  }
+
+  // The record's lines: a header, then "frame hash" for the state after 0, 60, 120 ...
+  // frames of the loop, and last the frames run with the hash of the match as it ended
+  // and of what it left in the series.
+  std::vector<std::string> Play() {
+    const MatchRecord& r = GetParam();
+    std::vector<std::string> lines{Header(r)};
+    RecorderOf(r.mode).run(r, context, [&](EventAbstract& match, int16_t mode, std::u16string_view modeLine) {
+      long first = 0, ran = 0;
+      headless::OnFrame([&](long frame) {
+        if (first == 0) first = frame;
+        ran = frame - first;  // frames completed before this one
+        if (ran % kHashEvery == 0) lines.push_back(std::to_string(ran) + " " + HashText(MatchStateHash(match)));
+        headless::SetPadBits(1, r.fastForward && ran + 1 == kFastForwardFrame ? kSelectBit : 0);
+        headless::SetKeyDown(kScanEscape, ran + 1 > kFrameCap);
+      });
+      const int16_t result = RunMatch(context, match, mode, modeLine);
+      headless::OnFrame({});
+      headless::SetKeyDown(kScanEscape, false);
+      StateHash end;
+      HashMatchState(end, match);
+      HashSeries(end, context.series);
+      end.Add(result);
+      lines.push_back(std::to_string(ran + 1) + " " + HashText(end.value()));
+    });
+    return lines;
+  }
+
+  SceneContext context;
+};
+
+std::vector<std::string> ReadLines(const std::string& path, bool& found) {
+  std::ifstream in(path);
+  found = static_cast<bool>(in);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path, std::ios::trunc);
+  for (const std::string& line : lines) out << line << '\n';
+}
+
+bool Refreshing() {
+  const char* v = std::getenv("MORVANE_REFRESH_RECORDS");
+  return v != nullptr && std::string(v) == "1";
+}
+
+// Where two records part: the first line that differs, told by its frame.
+std::string FirstDivergence(const std::vector<std::string>& want, const std::vector<std::string>& got) {
+  for (size_t i = 0; i < want.size() || i < got.size(); ++i) {
+    const std::string w = i < want.size() ? want[i] : "(nothing: the match ended sooner)";
+    const std::string g = i < got.size() ? got[i] : "(nothing: the match ended sooner)";
+    if (w == g) continue;
+    if (i == 0) return "has other settings now:\n  golden: " + w + "\n  now:    " + g;
+    const std::string& line = i < want.size() ? want[i] : got[i];
+    return "first diverged at frame " + line.substr(0, line.find(' ')) + ":\n  golden: " + w +
+           "\n  now:    " + g;
+  }
+  return {};
+}
+
+TEST_P(RecordedMatchTest, PlaysAsRecorded) {
+  const std::string name = FileName(GetParam());
+  const std::string golden = std::string(MORVANE_RECORDS_DIR) + "/" + name;
+  const std::vector<std::string> got = Play();
+  ASSERT_GE(got.size(), 3u) << "a record holds its header, frame 0 and its end";
+
+  if (Refreshing()) {
+    WriteLines(golden, got);
+    std::printf("wrote %s (%zu lines)\n", golden.c_str(), got.size());
+    return;
+  }
+  bool found = false;
+  const std::vector<std::string> want = ReadLines(golden, found);
+  if (const char* out = std::getenv("MORVANE_TEST_OUT"); out != nullptr && *out != '\0') {
+    std::filesystem::create_directories(std::string(out) + "/recorded");
+    WriteLines(std::string(out) + "/recorded/" + name, got);  // to diff against the golden one
+  }
+  ASSERT_TRUE(found) << "no golden file " << golden
+                     << "; a new record is written with MORVANE_REFRESH_RECORDS=1";
+  const std::string where = FirstDivergence(want, got);
+  EXPECT_TRUE(where.empty()) << "record " << name << " " << where
+                             << "\nIf the change is meant to alter play, refresh the records "
+                                "(MORVANE_REFRESH_RECORDS=1) in a commit of their own.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordedMatchTest, testing::ValuesIn(kRecords),
+                         [](const testing::TestParamInfo<MatchRecord>& info) {
+                           return std::string(RecorderOf(info.param.mode).prefix) + "_" + info.param.name;
+                         });
+
+}  // namespace
