@@ -85,17 +85,7 @@ void EventSingleStage::TickRunning() {
 
 bool EventSingleStage::MatchDecided() { return RankLastTeamStanding(*this); }
 
-void EventSingleStage::PlaceAtTimeLimit() {
-  // The players still in share the worst place still free: 4 (no bonus) when nobody
-  // has been placed yet.
-  int32_t shared = 4;
-  for (int p = 0; p < kPlayerCount; ++p) {
-    if (shared >= place[p]) shared = place[p] - 1;
-  }
-  for (int p = 0; p < kPlayerCount; ++p) {
-    if (place[p] == kPlaceStillPlaying) place[p] = shared;
-  }
-}
+void EventSingleStage::PlaceAtTimeLimit() { ShareWorstFreePlace(*this); }
 
 void EventSingleStage::Draw() {
   DrawStageBackground(*this, cameraX);

@@ -10,6 +10,7 @@
 #include "core/action_state.h"
 #include "core/drawing_fixture.h"
 #include "core/font.h"
+#include "core/placement.h"
 
 namespace {
 
@@ -56,6 +57,20 @@ class OtherMode : public EventSingleStage {
   void ThrowItem(int16_t, int16_t, int16_t, int16_t, double) override {}
   void ApplyDamage(int16_t) override {}
   void DrawFastForwardNotice() override {}
+};
+
+// As the ceiling-break plays: whoever is out retires, time retires everyone, and the
+// match is decided only once all four are out.
+class RetiringMode : public OtherMode {
+ protected:
+  void PlaceRetired(int16_t i) override { RetireOutPlayer(*this, i); }
+  bool MatchDecided() override {
+    for (const Actor& a : actors) {
+      if (a.actionState != ActionState::Out) return false;
+    }
+    return true;
+  }
+  void PlaceAtTimeLimit() override { RetireEveryone(*this); }
 };
 
 class SingleStageTest : public DrawingTest {
@@ -152,6 +167,38 @@ TEST_F(SingleStageTest, TheClockCountsDownTheModesOwnLimit) {
             }),
             "")
       << "1:05 left of the mode's 2 minutes";
+}
+
+TEST_F(SingleStageTest, TimeRunsOutByTheModesOwnLimit) {
+  match->settings.timeLimitKK = 1;
+  match->settings.timeLimitDG = 2;
+  match->frameCount = 7199;
+  match->Tick();
+  EXPECT_EQ(match->finished, 0) << "the fighting limit of 1 minute is not this mode's";
+  match->frameCount = 7200;
+  match->Tick();
+  EXPECT_EQ(match->finished, 1);
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(match->place[p], 4) << "nobody placed: all share place 4";
+}
+
+TEST_F(SingleStageTest, AModesEndTestAndPlacesReplaceTheShared) {
+  RetiringMode mode;
+  for (int p = 0; p < 4; ++p) {
+    mode.actors[p].actionState = ActionState::Stand;
+    mode.settings.playerKind[p] = 1;
+  }
+  mode.actors[1].actionState = ActionState::Out;
+  mode.actors[3].actionState = ActionState::Out;
+  mode.Tick();
+  EXPECT_EQ(mode.place[1], kPlaceRetired);
+  EXPECT_EQ(mode.place[3], kPlaceRetired);
+  EXPECT_EQ(mode.finished, 0) << "two sides left, but this mode ends only when all are out";
+  mode.settings.timeLimitDG = 1;
+  mode.frameCount = 3600;
+  mode.Tick();
+  EXPECT_EQ(mode.finished, 1);
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(mode.place[p], kPlaceRetired) << "player " << p;
+  mode.ReleaseMatchResources();
 }
 
 }  // namespace
