@@ -153,7 +153,13 @@ const StatusBand kBands[] = {
 
 // ---- rules -----------------------------------------------------------------------
 
-bool IsKKBodyAttack(int16_t state) { return state == 73 || state == 76 || state == 319 || state == 320; }
+// A launched body launches whom it hits; a thrown one pushes back toward its thrower.
+const BodyBlow kBodies[] = {
+    {ActionState::Launched, -5, -3, 1, 2.0, ActionState::Launched},
+    {76, -5, -3, -1, 1.5, -1},
+    {319, 3, 3, 1, U, -1},
+    {320, 3, 3, 1, U, -1},
+};
 
 int16_t KKParryState(const Actor&) {
   return KKStateHasCode(ActionState::Parry) ? ActionState::Parry : int16_t{-1};
@@ -207,7 +213,7 @@ bool KKReaction(EventAbstract& match, int16_t player) {
   return true;
 }
 
-const HitRules kHitRules{kRows, IsKKBodyAttack, true, false, true, KKParryState};
+const HitRules kHitRules{kRows, kBodies, true, false, true, KKParryState, false};
 const DamageRules kDamageRules{KKReaction, false, BreaksKKHold};
 
 }  // namespace
