@@ -23,6 +23,10 @@ int HeightAboveFloor(const MvMapAbstract& map, int16_t x, int16_t y, int16_t z) 
   return -static_cast<int>(map.FloorGap(x, y, z, 0));
 }
 
+int LiftedOverPit(const MvMapAbstract& map, int16_t x, int16_t y, int16_t z, int h) {
+  return map.InPit(x, y, static_cast<int16_t>(z - h)) ? h - 16 : h;
+}
+
 int BlockX(int i) { return 32 + 80 * i; }
 
 }  // namespace
@@ -51,11 +55,12 @@ void DrawTopPanelAndClock(const EventAbstract& m, int64_t limit) {
   }
 }
 
-void DrawShadows(const EventAbstract& m, int16_t scroll) {
+void DrawShadows(const EventAbstract& m, int16_t scroll, bool liftOverPits) {
   if (m.settings.showShadows != 1 || !m.map) return;
   for (const Actor& a : m.actors) {
     if (a.actionState == ActionState::Out || a.raisedBox != 1) continue;
-    const int h = HeightAboveFloor(*m.map, a.x, a.y, a.z);
+    int h = HeightAboveFloor(*m.map, a.x, a.y, a.z);
+    if (liftOverPits) h = LiftedOverPit(*m.map, a.x, a.y, a.z, h);
     const int sy = a.y - a.z + h - 4;
     if (h <= 24) {
       DrawGraphic(a.x - scroll - 8, sy, m.hudCells[40], 1);
@@ -65,8 +70,10 @@ void DrawShadows(const EventAbstract& m, int16_t scroll) {
   }
   for (const Item& item : m.items) {
     if (item.state == ItemState::Absent) continue;
-    const int h = HeightAboveFloor(*m.map, item.x, item.y, item.z);
-    if (h > 0) DrawGraphic(item.x - scroll - 4, item.y - item.z + h - 4, m.hudCells[41], 1);
+    int h = HeightAboveFloor(*m.map, item.x, item.y, item.z);
+    if (h <= 0) continue;
+    if (liftOverPits) h = LiftedOverPit(*m.map, item.x, item.y, item.z, h);
+    DrawGraphic(item.x - scroll - 4, item.y - item.z + h - 4, m.hudCells[41], 1);
   }
 }
 

@@ -16,8 +16,9 @@ void DrawStageBackground(const EventAbstract& match, int16_t scroll);
 // The top band and, on it, the minutes and seconds left of a limit in frames (0 and
 // "００" once time is up or without a limit).
 void DrawTopPanelAndClock(const EventAbstract& match, int64_t limitFrames);
-// Under airborne players and under items above the floor, when shadows are shown.
-void DrawShadows(const EventAbstract& match, int16_t scroll);
+// Under airborne players and under items above the floor, when shadows are shown. With
+// liftOverPits a shadow over a pit lies 16 pixels higher (the race's courses).
+void DrawShadows(const EventAbstract& match, int16_t scroll, bool liftOverPits = false);
 void DrawMatchItems(const EventAbstract& match, int16_t scroll);
 // Farther players first, lower first at the same depth; over each one in play his
 // MISS or blind sign, and while shots fly the point where they hit him.

@@ -74,7 +74,7 @@ void EventSingleStage::TickRunning() {
   ReadPauseKey(*this);
   ReadFastForwardKey(*this, noHuman);
   PlaceRetiredPlayers(*this);
-  finished = MatchDecided() ? 1 : 0;
+  finished = EndTest() ? 1 : 0;
   const int64_t limit = TimeLimit();
   if (limit != 0 && frameCount >= limit) {
     PlaceAtTimeLimit();
@@ -83,7 +83,7 @@ void EventSingleStage::TickRunning() {
   CountDownShakeAndFlash(*this);
 }
 
-bool EventSingleStage::MatchDecided() { return RankLastTeamStanding(*this); }
+bool EventSingleStage::EndTest() { return RankLastTeamStanding(*this); }
 
 void EventSingleStage::PlaceAtTimeLimit() { ShareWorstFreePlace(*this); }
 

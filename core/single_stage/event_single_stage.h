@@ -52,8 +52,9 @@ class EventSingleStage : public EventAbstract {
  protected:
   // The mode's own start, after the players are placed (lives, a first state...).
   virtual void SetupPlayers() {}
-  // True once the match is decided; by default when one side is left.
-  virtual bool MatchDecided();
+  // Runs once per running frame after the places of those out; true once the match is
+  // decided. By default when one side is left, ranked by vitality.
+  virtual bool EndTest();
   // The places given when time runs out, before the match is decided.
   virtual void PlaceAtTimeLimit();
   // What the mode draws on its stage over the background (after the clock).

@@ -10,6 +10,7 @@
 #include "core/action_state.h"
 #include "core/drawing_fixture.h"
 #include "core/font.h"
+#include "core/match/match_display.h"
 #include "core/placement.h"
 
 namespace {
@@ -39,6 +40,11 @@ class FlatStage : public SingleStageMapAbstract {
   }
 };
 
+class PitStage : public FlatStage {
+ public:
+  bool InPit(int16_t, int16_t, int16_t) const override { return true; }
+};
+
 std::unique_ptr<SingleStageMapAbstract> MakeFlatStage() { return std::make_unique<FlatStage>(); }
 
 constexpr SingleStageLayout kOtherLayout{MakeFlatStage, &Actor::LoadFightingBodySheet,
@@ -64,7 +70,7 @@ class OtherMode : public EventSingleStage {
 class RetiringMode : public OtherMode {
  protected:
   void PlaceRetired(int16_t i) override { RetireOutPlayer(*this, i); }
-  bool MatchDecided() override {
+  bool EndTest() override {
     for (const Actor& a : actors) {
       if (a.actionState != ActionState::Out) return false;
     }
@@ -133,6 +139,36 @@ TEST_F(SingleStageTest, EverythingOnTheStageMovesWithTheCamera) {
             }),
             "")
       << "players, their MISS and blind signs, the shot mark and the shadows all move by the camera";
+}
+
+TEST_F(SingleStageTest, OverAPitShadowsCanLie16PixelsHigher) {
+  match->map = std::make_unique<PitStage>();
+  match->settings.showShadows = 1;
+  Actor& a = match->actors[0];
+  a.raisedBox = 1;
+  a.z = 30;
+  Item& item = match->items[0];
+  item.state = ItemState::Bounce1;
+  item.x = 200;
+  item.y = 150;
+  item.z = 20;
+  struct Case {
+    bool lift;
+    int actorCell, actorLeft, height, itemHeight;
+  };
+  // 30 up counts as 14 over a pit: the large shadow.
+  for (const Case& c : {Case{false, 41, 4, 30, 20}, Case{true, 40, 8, 14, 4}}) {
+    ClearScreen();
+    DrawShadows(*match, 0, c.lift);
+    const uint16_t* b = headless::BackBuffer();
+    const std::vector<uint16_t> frame(b, b + headless::kScreenWidth * headless::kScreenHeight);
+    EXPECT_EQ(CompareRegion(frame, 0, 0, 368, 272, [&] {
+                DrawGraphic(a.x - c.actorLeft, a.y - a.z + c.height - 4, match->hudCells[c.actorCell], 1);
+                DrawGraphic(item.x - 4, item.y - item.z + c.itemHeight - 4, match->hudCells[41], 1);
+              }),
+              "")
+        << (c.lift ? "lifted over the pit" : "as on a plain floor");
+  }
 }
 
 TEST_F(SingleStageTest, TheModesOwnBottomPanelAndRetiredSign) {
