@@ -36,7 +36,7 @@ void EventSingleStage::SetupStage() {
   stageBackground = LoadGraphicFile(stage->BackgroundFile().c_str(), 0);
   stage->PlaceItems(items, settings.spellCardRule);
   for (Item& item : items) item.SelectGraphics(itemCells);
-  for (int p = 0; p < kPlayerCount; ++p) (actors[p].*layout.loadBodySheet)(series.team[p]);
+  for (int p = 0; p < kPlayerCount; ++p) layout.loadBodySheet(actors[p], series.team[p]);
   int16_t x[4], y[4], z[4];
   stage->StartPositions(x, y, z);
   for (int p = 0; p < kPlayerCount; ++p) {

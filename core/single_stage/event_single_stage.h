@@ -19,7 +19,7 @@ struct SingleStageLayout {
   // The mode's stage, as SetupStage makes it.
   std::unique_ptr<SingleStageMapAbstract> (*makeStage)();
   // The body sheets the mode draws its players with.
-  void (Actor::*loadBodySheet)(int16_t team);
+  void (*loadBodySheet)(Actor& actor, int16_t team);
   const char* bottomPanelFile;
   int16_t bottomPanelY;
   // The mode's own time limit setting, in minutes; 0 for none.

@@ -11,8 +11,9 @@
 namespace {
 
 std::unique_ptr<SingleStageMapAbstract> MakeRing() { return MakeKKMap01(); }
+void LoadFightingBody(Actor& actor, int16_t team) { actor.LoadFightingBodySheet(team); }
 
-constexpr SingleStageLayout kFightingLayout{MakeRing, &Actor::LoadFightingBodySheet,
+constexpr SingleStageLayout kFightingLayout{MakeRing, LoadFightingBody,
                                             "images\\bgSystemBottom.bmp", 184,
                                             &GameSettings::timeLimitKK};
 

@@ -47,7 +47,9 @@ class PitStage : public FlatStage {
 
 std::unique_ptr<SingleStageMapAbstract> MakeFlatStage() { return std::make_unique<FlatStage>(); }
 
-constexpr SingleStageLayout kOtherLayout{MakeFlatStage, &Actor::LoadFightingBodySheet,
+void LoadDanmakuBody(Actor& actor, int16_t team) { actor.LoadDanmakuBodySheet(team); }
+
+constexpr SingleStageLayout kOtherLayout{MakeFlatStage, LoadDanmakuBody,
                                          "images\\bgSystemBottomDG.bmp", 176,
                                          &GameSettings::timeLimitDG};
 
