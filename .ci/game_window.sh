@@ -40,6 +40,12 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window appeared within 20 s"
+# Frames go straight to the window surface here, not through SDL's renderer; the game
+# says which at start, unless a path was forced.
+if [ -z "${MORVANE_PRESENT:-}" ]; then
+  grep -q "frames go to the window surface" "$work/game.log" ||
+    fail "the game does not present to the window surface"
+fi
 
 # expect_exit_zero WHAT: wait up to 10 s for the game to end after WHAT, status 0.
 expect_exit_zero() {

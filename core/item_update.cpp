@@ -222,11 +222,13 @@ bool ThrowerLifting(const EventAbstract& m, const Item& it) {
 }
 
 void UpdateLifted(EventAbstract& m, Item& it) {
+  const bool rising = it.state == ItemState::Rising;
   if (it.state == ItemState::Hovering && it.tick == 0) it.vz = 0;
   if (ThrowerLifting(m, it)) ++it.tick;
   else BounceBack(it, -0.25);
-  // Only a rising item starts to hover; one just dropped stays dropped.
-  if (it.state == ItemState::Rising && it.z >= 60) {
+  // A rising item at hovering height hovers for this frame even when just let go; the
+  // hovering step drops it on the next.
+  if (rising && it.z >= 60) {
     it.state = ItemState::Hovering;
     it.tick = 0;
   }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -48,15 +49,26 @@ uint16_t To565(uint32_t r, uint32_t g, uint32_t b) {
   return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
 }
 
+SDL_Surface* DecodePicture(const char* path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadCheckedAsset(path, kLargestPictureFile, BmpHeaderFault, bytes)) return nullptr;
+  SDL_Surface* loaded =
+      SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (loaded == nullptr) ReportLoadFailure(path, SDL_GetError());
+  return loaded;
+}
+
 bool LoadPicture(const char* path, Graphic& out) {
   if (path == nullptr) return false;
-  const std::string resolved = ResolveAssetPath(path);
-  SDL_Surface* loaded = SDL_LoadBMP(resolved.c_str());
+  SDL_Surface* loaded = DecodePicture(path);
   if (loaded == nullptr) return false;
   // Convert to 8-bit channels first so the 565 truncation is ours, not SDL's.
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
   SDL_FreeSurface(loaded);
-  if (rgb == nullptr) return false;
+  if (rgb == nullptr) {
+    ReportLoadFailure(path, SDL_GetError());
+    return false;
+  }
   auto pixels = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(rgb->w) * rgb->h);
   SDL_LockSurface(rgb);
   for (int y = 0; y < rgb->h; ++y) {

@@ -35,6 +35,10 @@ void SetRandomSeed(uint64_t seed);   // at once, and again at every StartPlatfor
 uint64_t RandomDraws();
 void RequestQuit();                  // as if the window were closed: PumpMessages is
                                      // nonzero from now on (until Reset)
+// The next poll moves the clock on to one frame after the last present, as a pacer's
+// wait would have: for a test that closes the window on a frame it wants to show as a
+// player sees it (a closed window ends the wait at once).
+void PassFrameTime();
 
 // Called at every FrameBoundary with the number of the frame that begins (1, 2, ...),
 // before the frame reads any input: the place to script keys and pads. After the

@@ -2,8 +2,10 @@
 // the game: the game sees platform.h only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform_internal {
 
@@ -70,8 +72,29 @@ Mixer& GetMixer();
 // Returns the path to open, or the mapped path when neither exists.
 std::string ResolveAssetPath(const char* path);
 
+// Picture and sound files, read whole and checked before SDL decodes them.
+constexpr int64_t kLargestPicture = 4096;  // pixels across and down
+constexpr size_t kLargestPictureFile = size_t{kLargestPicture} * kLargestPicture * 4 + 65536;
+constexpr size_t kLargestSoundFile = size_t{128} << 20;
+// Null when the header may go to SDL; else why not: a picture wider or taller than
+// kLargestPicture, or one whose pixel rows cannot fit in the file.
+const char* BmpHeaderFault(const uint8_t* data, size_t size);
+// Null when every chunk up to the sound data fits in the file; else why not.
+const char* WavChunkFault(const uint8_t* data, size_t size);
+// The asset at `path` (resolved as ResolveAssetPath does), read whole and passed by
+// `check`; false, with the failure reported, when it cannot be read, is not a regular
+// file, is larger than `largest` bytes or fails the check.
+using HeaderCheck = const char* (*)(const uint8_t* data, size_t size);
+bool ReadCheckedAsset(const char* path, size_t largest, HeaderCheck check,
+                      std::vector<uint8_t>& bytes);
+// One line on standard error naming the file, the first time this path fails.
+void ReportLoadFailure(const char* path, const std::string& fault);
+
 // 24-bit bottom-up BMP of 0xRRGGBB pixels, row-major from the top.
 bool WriteBmp24(const std::string& path, int width, int height, const uint32_t* rgb);
 uint32_t Rgb565ToRgb888(uint16_t c);
+
+// The process's peak resident memory so far (VmHWM), in kB; -1 where unknown.
+long PeakResidentKilobytes();
 
 }  // namespace platform_internal

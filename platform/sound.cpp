@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/internal.h"
 #include "platform/mixer.h"
@@ -34,11 +36,17 @@ void Log(const char* op, int handle, int arg, const char* path = "") {
 // count the file's sample frames).
 std::shared_ptr<SoundData> LoadWav(const char* path) {
   if (path == nullptr) return nullptr;
-  const std::string resolved = ResolveAssetPath(path);
+  std::vector<uint8_t> file;
+  if (!ReadCheckedAsset(path, kLargestSoundFile, WavChunkFault, file)) return nullptr;
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(resolved.c_str(), &spec, &buffer, &length) == nullptr) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  if (SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr) {
+    ReportLoadFailure(path, SDL_GetError());
+    return nullptr;
+  }
+  std::vector<uint8_t>().swap(file);  // SDL holds its own copy of the samples
   auto data = std::make_shared<SoundData>();
   data->rate = spec.freq;
   data->channels = spec.channels >= 2 ? 2 : 1;
@@ -63,6 +71,7 @@ std::shared_ptr<SoundData> LoadWav(const char* path) {
     }
   }
   SDL_FreeWAV(buffer);
+  if (!ok) ReportLoadFailure(path, "its sample format cannot be converted");
   return ok ? data : nullptr;
 }
 

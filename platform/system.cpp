@@ -6,7 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/internal.h"
@@ -62,6 +65,9 @@ constexpr KeyBit kKeyboardPad[] = {
     {0x2C, 0x10},   {0x2D, 0x20},   {0x2E, 0x40},   {0x1E, 0x80},    // Z X C A
     {0x1F, 0x100},  {0x20, 0x200},  {0x10, 0x400},  {0x11, 0x800},   // S D Q W
     {0x01, 0x1000}, {0x39, 0x2000},                                  // Escape Space
+    // Enter is start and Backspace a second select: Escape also aborts, so it cannot be
+    // the keyboard player's only select.
+    {0x1C, 0x8000}, {0x0E, 0x1000},                                  // Enter Backspace
 };
 
 }  // namespace
@@ -171,6 +177,15 @@ std::string ResolveAssetPath(const char* path) {
 uint32_t Rgb565ToRgb888(uint16_t c) {
   const uint32_t r = (c >> 11) & 0x1F, g = (c >> 5) & 0x3F, b = c & 0x1F;
   return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+}
+
+long PeakResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
 }
 
 bool WriteBmp24(const std::string& path, int width, int height, const uint32_t* rgb) {

@@ -215,12 +215,11 @@ void CharacterSelectScreen::UpdateSound() {
       SetSoundVolume(kMusicVolume, music[1]);
     }
   }
-  // A menu sound mutes the second music layer while it plays.
-  const int16_t hold = FlushSystemSounds(sounds);
-  if (hold > 0) {
-    if (duckFrames < hold) duckFrames = hold;
+  // Each menu sound mutes the second music layer while it plays, as it starts.
+  FlushSystemSounds(sounds, [this](const SystemSound& sound) {
+    if (duckFrames < sound.holdFrames) duckFrames = sound.holdFrames;
     SetSoundVolume(0, music[1]);
-  }
+  });
 }
 
 void CharacterSelectScreen::ReleaseGraphics() {

@@ -199,23 +199,26 @@ void ExhibitionScreen::HandleRuleInput(Actor player) {
         state = kExhibitionOptions;
       } else if (player.PressedB()) {
         state = kExhibitionPlayersMode;
-      } else if (right || left) {
-        const bool tens = player.buttons[kButtonSelect] != 0;
-        switch (rulesRow) {
-          case 0: matches[mode] = right ? MatchesRight(matches[mode], tens)
-                                        : MatchesLeft(matches[mode], tens); break;
-          case 1: time[mode] = StepWrapped(time[mode], delta, 0, 9); break;
-          case 2:
-            shownPairing = PairingStep(shownPairing, shownSides, delta);
-            break;
-          default: music[mode] = StepWrapped(music[mode], delta, 0, 7); break;
+      } else {
+        // Right or left and a new press of select are separate rules: on one frame both act,
+        // the step first.
+        if (right || left) {
+          const bool tens = player.buttons[kButtonSelect] != 0;
+          switch (rulesRow) {
+            case 0: matches[mode] = right ? MatchesRight(matches[mode], tens)
+                                          : MatchesLeft(matches[mode], tens); break;
+            case 1: time[mode] = StepWrapped(time[mode], delta, 0, 9); break;
+            case 2:
+              shownPairing = PairingStep(shownPairing, shownSides, delta);
+              break;
+            default: music[mode] = StepWrapped(music[mode], delta, 0, 7); break;
+          }
+          // Without tags the pairing row has nothing to change.
+          if (rulesRow != 2 || shownSides != 4) Request(sounds, kSoundCursor);
         }
-        // Without tags the pairing row has nothing to change.
-        if (rulesRow != 2 || shownSides != 4) Request(sounds, kSoundCursor);
-      } else if (player.PressedSelect()) {
-        if (rulesRow == 0) {
+        if (player.PressedSelect() && rulesRow == 0) {
           Request(sounds, kSoundDecide);  // select held steps by ten
-        } else if (rulesRow == 2) {
+        } else if (player.PressedSelect() && rulesRow == 2) {
           // The ceiling-break race has no untagged form.
           const int16_t most = mode == kModeCeilingBreak ? 3 : 4;
           shownSides = StepWrapped(shownSides, +1, 2, most);
@@ -274,7 +277,10 @@ void ExhibitionScreen::Draw() const {
   }
   DrawGraphic(0, 0, background, 1);
   int16_t cursorY = kConfirmY;
-  if (state == kExhibitionPlayersMode) cursorY = kPlayersModeY[playersModeRow & 1];
+  // B leaves for the title from the players row: its last frame keeps the arrow there.
+  if (state == kExhibitionPlayersMode || state == kExhibitionBack) {
+    cursorY = kPlayersModeY[playersModeRow & 1];
+  }
   if (state == kExhibitionRules) cursorY = kRulesY[rulesRow & 3];
   if (state == kExhibitionOptions) cursorY = kOptionsY[optionsRow <= 2 ? optionsRow : 0];
   DrawFontString(kArrowText, 72, cursorY, glyphs);

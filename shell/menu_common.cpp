@@ -11,17 +11,16 @@ int16_t StepWrapped(int16_t value, int delta, int16_t low, int16_t high) {
   return delta > 0 ? low : high;
 }
 
-int16_t FlushSystemSounds(SystemSound sounds[2]) {
-  int16_t hold = 0;
+void FlushSystemSounds(SystemSound sounds[2],
+                       const std::function<void(const SystemSound&)>& started) {
   for (int i = 0; i < 2; ++i) {
     if (sounds[i].request != 0) {
       if (IsSoundPlaying(sounds[i].handle) == 1) StopSound(sounds[i].handle);
       StartSound(sounds[i].handle, 1, 1);
-      if (sounds[i].holdFrames > hold) hold = sounds[i].holdFrames;
+      if (started) started(sounds[i]);
     }
     sounds[i].request = 0;
   }
-  return hold;
 }
 
 int32_t SeriesTotal(const SeriesState& series, int player) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/records.h"
 
@@ -15,8 +16,10 @@ int16_t StepWrapped(int16_t value, int delta, int16_t low, int16_t high);
 inline bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 // Plays every requested sound from the top (stopping it first if it still plays) and
-// clears the request. Returns the longest hold time of the sounds it started, 0 if none.
-int16_t FlushSystemSounds(SystemSound sounds[2]);
+// clears the request. `started`, when given, runs after each sound it starts, before the
+// next one is looked at.
+void FlushSystemSounds(SystemSound sounds[2],
+                       const std::function<void(const SystemSound&)>& started = {});
 
 // Each player's total over all members and counters, and its 1-based rank; equal totals
 // share the better rank.

@@ -196,8 +196,10 @@ std::u16string OptionsValueText(const OptionsScreen& s, int16_t row) {
     }
     case kRowWindowScale: {
       // The figure's cell, a blank cell, then the unit: as the number and "ばい" at +16.
-      static constexpr const char16_t* kScales[3] = {u"１　ばい", u"２　ばい", u"３　ばい"};
-      return InRange(s.windowScale, 1, 3) ? kScales[s.windowScale - 1] : u"";
+      // Four is never offered, but one read from the file shows until it is changed.
+      static constexpr const char16_t* kScales[4] = {u"１　ばい", u"２　ばい", u"３　ばい",
+                                                     u"４　ばい"};
+      return InRange(s.windowScale, 1, 4) ? kScales[s.windowScale - 1] : u"";
     }
     default:
       return u"";

@@ -6,9 +6,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
+
+struct SaveWriteResult {
+  bool ok;
+  int error;                     // errno of the failure
+  const char* reason = nullptr;  // in its place where errno has no word for it
+};
 
 constexpr size_t kKeyMapOffset = 16;
 constexpr size_t kKeyMapSize = 32;
@@ -33,6 +40,7 @@ void Write32(uint8_t* p, int32_t v) {
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  errno = 0;
   while (size > 0) {
     const ssize_t n = write(fd, data, size);
     if (n < 0 && errno == EINTR) continue;
@@ -43,10 +51,87 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+size_t ReadUpTo(int fd, uint8_t* data, size_t size) {
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, data + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return got;
+}
+
+SaveWriteResult WriteInPlace(const std::string& target, const SaveBytes& bytes) {
+  const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return {false, errno};
+  // Write before cutting, so a longer old file loses only what follows the record.
+  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ftruncate(fd, bytes.size()) == 0 &&
+            fsync(fd) == 0;
+  int error = ok ? 0 : (errno != 0 ? errno : EIO);
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  return {ok, error};
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
+}
+
+std::string SettingsFileTarget(const char* path) {
+  // A link is written through, so it stays a link: follow it (and any link it names).
+  std::string target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+    std::string next(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t n = readlink(target.c_str(), next.data(), next.size());
+    if (n < 0 || static_cast<size_t>(n) >= next.size()) return target;
+    next.resize(static_cast<size_t>(n));
+    if (next.empty() || next[0] != '/') {
+      const size_t slash = target.rfind('/');
+      if (slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+    }
+    target = next;
+  }
+  return target;  // a loop of links: the write fails on it with the reason
+}
+
+SaveWriteResult WriteRecord(const SaveBytes& bytes, const char* path) {
+  const std::string target = SettingsFileTarget(path);
+  // A file that exists but may not be written is left alone, as a direct write would.
+  struct stat old {};
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return {false, 0, "not a regular file"};
+  if (exists && access(target.c_str(), W_OK) != 0) return {false, errno};
+  if (!exists && errno != ENOENT) return {false, errno};
+
+  std::string temporary = target + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) {
+    const int error = errno;
+    // No room for a temporary beside it (a folder we may not write in): the old way,
+    // straight into the file, still keeps the change.
+    if (exists) return WriteInPlace(target, bytes);
+    return {false, error};
+  }
+  bool ok = fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) == 0;
+  ok = ok && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+  int error = ok ? 0 : (errno != 0 ? errno : EIO);
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) unlink(temporary.c_str());
+  return {ok, error};
 }
 
 }  // namespace
@@ -117,29 +202,25 @@ bool ReadSettingsBytes(const uint8_t* bytes, size_t size, GameSettings& settings
 }
 
 bool ReadSettingsFile(GameSettings& settings, double& startupScale, const char* path) {
-  // Read and write together: a file that cannot be written is not taken either.
-  std::FILE* file = std::fopen(path, "r+b");
-  if (file == nullptr) return false;
+  // Read and write together: a file that cannot be written is not taken either. Only a
+  // regular file is read: a FIFO or a device would hold start-up in the read.
+  struct stat info {};
+  if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const int fd = open(path, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
   SaveBytes bytes{};
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+  size_t got = 0;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) got = ReadUpTo(fd, bytes.data(), bytes.size());
+  close(fd);
   return ReadSettingsBytes(bytes.data(), got, settings, startupScale);
 }
 
 bool WriteSettingsFile(const GameSettings& settings, const char* path) {
-  // A file that exists but may not be written is left alone, as a direct write would.
-  struct stat old {};
-  const bool exists = stat(path, &old) == 0;
-  if (exists && (!S_ISREG(old.st_mode) || access(path, W_OK) != 0)) return false;
-
-  std::string temporary = std::string(path) + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  const SaveBytes bytes = EncodeSaveRecord(MakeSaveRecord(settings));
-  bool ok = fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) == 0;
-  ok = ok && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  ok = ok && std::rename(temporary.c_str(), path) == 0;
-  if (!ok) unlink(temporary.c_str());
-  return ok;
+  const SaveWriteResult result = WriteRecord(EncodeSaveRecord(MakeSaveRecord(settings)), path);
+  if (!result.ok) {
+    std::fprintf(stderr, "morvane: the settings were not saved to %s: %s\n", path,
+                 result.reason != nullptr ? result.reason : std::strerror(result.error));
+  }
+  return result.ok;
 }
+

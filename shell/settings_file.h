@@ -1,7 +1,9 @@
 // wexla.dat: the options and the four key maps in one 144-byte little-endian record.
-// Reading applies it only when all 144 bytes are there and the tag is 41; writing goes
-// through a temporary file in the same folder, so a failed write leaves the old file.
-// Both are silent: the settings in memory stand whatever happens.
+// Reading applies it only when all 144 bytes of a regular file are there and the tag is
+// 41. Writing goes through a temporary file beside the file (beside a link's target, so
+// a link stays a link), so a failed write leaves the old file; where no temporary can be
+// made it writes the file in place. The settings in memory stand whatever happens; a
+// failed write says so on standard error.
 #pragma once
 
 #include <array>
@@ -41,7 +43,8 @@ void ApplySaveRecord(const SaveRecord& record, GameSettings& settings, double& s
 bool ReadSettingsBytes(const uint8_t* bytes, size_t size, GameSettings& settings,
                        double& startupScale);
 
-// The file must open for reading and writing; it is never created here.
+// The file must be a regular file that opens for reading and writing; it is never
+// created here.
 bool ReadSettingsFile(GameSettings& settings, double& startupScale,
                       const char* path = kSettingsFile);
 bool WriteSettingsFile(const GameSettings& settings, const char* path = kSettingsFile);

@@ -96,6 +96,7 @@ void SetRandomSeed(uint64_t seed) {
 }
 uint64_t RandomDraws() { return platform_internal::RandomDrawCount(); }
 void RequestQuit() { S().quit = true; }
+void PassFrameTime() { S().pollsSincePresent = kPollsBeforeSkip; }
 void OnFrame(std::function<void(long frame)> script) { S().script = std::move(script); }
 long FrameNumber() { return S().frame; }
 

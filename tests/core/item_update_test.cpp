@@ -327,14 +327,30 @@ TEST_F(Items, ALiftedItemHoversWhileItsThrowerHoldsTheSkill) {
   EXPECT_EQ(it.direction, -1);
   EXPECT_DOUBLE_EQ(it.vx, -0.25);
 
-  // Let go on the very frame it reaches hovering height: it drops, reversed only once.
+  // Let go on the very frame it reaches hovering height: it spends that frame hovering,
+  // and the hovering step drops it on the next, turned about again.
   Item& late = Throw(ItemState::Rising, 1, 100, 150, 58, 1.0, 1, 0, 1);
   late.vz = 4;
   UpdateItems(match);
   EXPECT_EQ(late.z, 62);
-  EXPECT_EQ(late.state, ItemState::Bounce1);
+  EXPECT_EQ(late.state, ItemState::Hovering) << "a rising item at height 60 hovers this frame";
+  EXPECT_EQ(late.tick, 0);
   EXPECT_EQ(late.direction, -1);
   EXPECT_DOUBLE_EQ(late.vx, -0.25);
+  UpdateItems(match);
+  EXPECT_EQ(late.vz, 0);
+  EXPECT_EQ(late.state, ItemState::Bounce1) << "then drops";
+  EXPECT_EQ(late.direction, 1);
+  EXPECT_DOUBLE_EQ(late.vx, 0.0625);
+
+  // Dropped at height 70 while still rising: its frame is spent in the hovering state.
+  Item& high = Throw(ItemState::Rising, 1, 140, 150, 70, 1.0, 1, 0, 2);
+  UpdateItems(match);
+  EXPECT_EQ(high.state, ItemState::Hovering);
+  // Below height 60 a dropped item simply falls.
+  Item& low = Throw(ItemState::Rising, 1, 180, 150, 30, 1.0, 1, 0, 3);
+  UpdateItems(match);
+  EXPECT_EQ(low.state, ItemState::Bounce1);
 }
 
 TEST_F(Items, SteeredThrowTurnsInDepthTowardThePlayerAhead) {

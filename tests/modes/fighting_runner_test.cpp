@@ -25,7 +25,7 @@ class FightingRunnerTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    // Start and select come from a joypad (select on the keyboard is Escape).
+    // Start and select come from a joypad here; the keyboard's keys have a test of their own.
     headless::SetJoypadCount(1);
     RestartPlatform();
     LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8,
@@ -184,6 +184,33 @@ TEST_F(FightingRunnerTest, FastForwardShowsTheNoticeOnceUntilTheMatchIsDecided) 
   EXPECT_LE(presented, 1 + 181 + 10);
   EXPECT_EQ(Region(kept[20], 0, 0, 368, 272, [&] { DrawWaitingNotice(glyphs, kFightingModeLine); }), "");
   EXPECT_EQ(Starts("sounds\\jingle01.wav").size(), 1u);
+}
+
+// Without a joypad: Enter is start and Backspace select, while Escape still aborts.
+TEST_F(FightingRunnerTest, AKeyboardPlayerPausesWithEnterAndFastForwardsWithBackspace) {
+  constexpr int kScanEnter = 0x1C, kScanBackspace = 0x0E;
+  headless::SetJoypadCount(0);
+  RestartPlatform();
+  LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, context.settings.fontGlyphs, 0);
+  context.settings.timeLimitKK = 1;
+  context.settings.playerKind[0] = 1;
+  keepFrames = {10};
+  EXPECT_EQ(Run([&](long frame) {
+              headless::SetKeyDown(kScanEnter, frame == 5);
+              headless::SetKeyDown(kScanEscape, frame == 12);
+            }),
+            1)
+      << "Escape aborts";
+  EXPECT_EQ(Text(kept[10], u"ＰＡＵＳＥ", 164, 136), "") << "Enter pauses";
+
+  context.series.matchNumber = 1;
+  context.settings.playerKind[0] = 2;
+  const long before = headless::PresentedFrames();
+  headless::SetKeyDown(kScanEscape, false);
+  const long start = headless::FrameNumber();
+  EXPECT_EQ(Run([&](long frame) { headless::SetKeyDown(kScanBackspace, frame == start + 10); }), 0);
+  EXPECT_LE(headless::PresentedFrames() - before, 1 + 181 + 10)
+      << "Backspace runs an all-CPU match without drawing";
 }
 
 TEST_F(FightingRunnerTest, SelectDoesNothingWhileAHumanPlays) {

@@ -256,14 +256,14 @@ TEST_F(MixerTest, PartialFramesAtTheEndAreDropped) {
     int bits, channels;
     int bytes;       // data bytes present
     int claimed;     // data chunk size written in the header (0: the true size)
-    int frames;      // whole frames expected
+    int frames;      // whole frames expected; -1: refused
   };
   const Case cases[] = {
       {"16-bit mono, odd bytes", 16, 1, 1471, 0, 735},
       {"16-bit stereo, half a frame over", 16, 2, 2942, 0, 735},
       {"8-bit stereo, odd bytes", 8, 2, 1471, 0, 735},
       {"16-bit stereo, three bytes over", 16, 2, 2943, 0, 735},
-      {"16-bit mono, chunk claims more", 16, 1, 1470, 4000, 735},
+      {"16-bit mono, chunk claims more than the file holds", 16, 1, 1470, 4000, -1},
       {"8-bit mono, a single byte", 8, 1, 1, 0, 1},
       {"16-bit mono, a single byte", 16, 1, 1, 0, 0},
   };
@@ -279,6 +279,10 @@ TEST_F(MixerTest, PartialFramesAtTheEndAreDropped) {
       std::fclose(f);
     }
     const int h = LoadSoundFile(path.c_str(), 3, -1);
+    if (c.frames == -1) {
+      EXPECT_EQ(h, -1) << c.name;
+      continue;
+    }
     if (c.frames == 0) {
       // Nothing whole to play: either refused or an empty sound that ends at once.
       if (h > 0) {

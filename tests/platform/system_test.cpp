@@ -27,6 +27,8 @@ TEST_F(SystemTest, KeyboardMergesIntoPadOne) {
       {"Z", 0x2C, 0x10},       {"X", 0x2D, 0x20},       {"C", 0x2E, 0x40},      {"A", 0x1E, 0x80},
       {"S", 0x1F, 0x100},      {"D", 0x20, 0x200},      {"Q", 0x10, 0x400},     {"W", 0x11, 0x800},
       {"Escape", 0x01, 0x1000}, {"Space", 0x39, 0x2000},
+      // Start and a second select, so a keyboard player can pause and fast-forward.
+      {"Enter", 0x1C, 0x8000}, {"Backspace", 0x0E, 0x1000},
   };
   for (const Case& c : cases) {
     headless::SetKeyDown(c.scanCode, true);
@@ -40,7 +42,7 @@ TEST_F(SystemTest, KeyboardMergesIntoPadOne) {
     EXPECT_EQ(ReadPadBits(kPadOneWithKeyboard), 0) << c.key << " released";
   }
   // Keys that set no pad bit.
-  for (int scan : {0x3B, 0x3D, 0x3E, 0x3F, 0x58, 0x1C, 0x2A, 0x12}) {
+  for (int scan : {0x3B, 0x3D, 0x3E, 0x3F, 0x58, 0x0F, 0x2A, 0x12}) {
     headless::SetKeyDown(scan, true);
     FrameBoundary();
     EXPECT_EQ(ReadPadBits(kPadOneWithKeyboard), 0) << "scan code " << scan;

@@ -295,6 +295,31 @@ TEST_F(CharacterSelectTest, MusicUnlessTheModeHasNone) {
   }
 }
 
+TEST_F(CharacterSelectTest, EachMenuSoundMutesTheSecondLayerAsItStarts) {
+  SceneContext context = LoadedContext();
+  CharacterSelectScreen screen(context.systemSounds);
+  screen.SetUp(kModeFighting, Players(1, 2, 2, 2), TeamSeries());
+  ASSERT_NE(screen.music[1], 0);
+  screen.sounds[kSoundCursor].request = 1;
+  screen.sounds[kSoundDecide].request = 1;
+  headless::ClearSoundLog();
+  screen.UpdateSound();
+  std::vector<std::string> calls;
+  for (const auto& call : headless::SoundLog()) {
+    if (call.op == "start" || call.op == "volume") {
+      const std::string who = call.handle == context.systemSounds[0].handle   ? "cursor"
+                              : call.handle == context.systemSounds[1].handle ? "decide"
+                              : call.handle == screen.music[1]                ? "layer B"
+                                                                              : "other";
+      calls.push_back(call.op + " " + who + (call.op == "volume" ? " " + std::to_string(call.a) : ""));
+    }
+  }
+  const std::vector<std::string> expected = {"start cursor", "volume layer B 0", "start decide",
+                                             "volume layer B 0"};
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(screen.duckFrames, 4) << "raised to the longer hold of the two";
+}
+
 TEST_F(CharacterSelectTest, Screenshots) {
   struct Shot {
     const char* name;
@@ -318,6 +343,7 @@ TEST_F(CharacterSelectTest, Screenshots) {
     ScriptKeysFromNow({{5, kKeyboardZ}}, shot.quitFrame);
     RunCharacterSelectScene(context, shot.mode);
     SaveTestScreenshot(shot.name);
+    EXPECT_EQ(context.frameLength, 16666) << shot.name << ": its last frame shows 60 FPS";
     TearDown();  // a fresh platform for the next picture
     SetUp();
   }

@@ -140,6 +140,44 @@ TEST_F(ExhibitionTest, TagPairingRow) {
   EXPECT_EQ(screen.pairing, 12) << "the other modes' pairing is untouched";
 }
 
+TEST_F(ExhibitionTest, SelectOnTheFrameOfAStepActsAsWell) {
+  struct Case {
+    const char* name;
+    int16_t row, mode, sides, pairing, matches;
+    int button;
+    int16_t sidesAfter, pairingAfter, matchesAfter;
+    int cursor, decide;  // the sound requests expected
+  };
+  const Case cases[] = {
+      {"matches: step of ten and the decide sound", 0, kModeFighting, 4, 13, 12, kButtonRight,
+       4, 13, 22, 1, 1},
+      {"matches, left", 0, kModeRace, 4, 13, 5, kButtonLeft, 4, 13, 95, 1, 1},
+      {"pairing steps, then the sides change", 2, kModeFighting, 2, 3, 6, kButtonRight, 3, 7, 6,
+       1, 1},
+      {"no tags: nothing to step, the sides change", 2, kModeDanmaku, 4, 13, 6, kButtonLeft, 2,
+       0, 6, 0, 1},
+      {"the ceiling-break race's own pairing", 2, kModeCeilingBreak, 3, 9, 6, kButtonRight, 2,
+       0, 6, 1, 1},
+  };
+  for (const Case& c : cases) {
+    ExhibitionScreen screen(GameSettings(), sounds_);
+    screen.state = kExhibitionRules;
+    screen.rulesRow = c.row;
+    screen.mode = c.mode;
+    int16_t& sides = c.mode == kModeCeilingBreak ? screen.sidesTW : screen.sides;
+    int16_t& pairing = c.mode == kModeCeilingBreak ? screen.pairingTW : screen.pairing;
+    sides = c.sides;
+    pairing = c.pairing;
+    screen.matches[c.mode] = c.matches;
+    screen.HandleRuleInput(Pressing({c.button, kButtonSelect}));
+    EXPECT_EQ(sides, c.sidesAfter) << c.name;
+    EXPECT_EQ(pairing, c.pairingAfter) << c.name;
+    EXPECT_EQ(screen.matches[c.mode], c.matchesAfter) << c.name;
+    EXPECT_EQ(screen.sounds[kSoundCursor].request, c.cursor) << c.name << ": cursor sound";
+    EXPECT_EQ(screen.sounds[kSoundDecide].request, c.decide) << c.name << ": decide sound";
+  }
+}
+
 TEST_F(ExhibitionTest, RuleStatesAndTheirKeys) {
   ExhibitionScreen screen(GameSettings(), sounds_);
   // B anywhere in the rules plays no sound.
@@ -286,6 +324,12 @@ TEST_F(ExhibitionTest, RuleTextsStandInTheirPlaces) {
        {{u"→", 72, 64}, {u"→", 256, 48}, {u"くろすかんとりー", 160, 64}, {u"３", 168, 88},
         {u"なし", 160, 104}, {u"→", 160, 136}, {u"たっぐなし", 160, 120}, {u"→", 160, 168},
         {u"→", 208, 184}}},
+      // The frame that leaves for the title with B keeps the arrow on the players' rows.
+      {kExhibitionBack, 1, 1, kModeFighting, 6, 3, 0, 13, 1, 1, 0,
+       {{u"→", 72, 64}, {u"→", 160, 48}, {u"かちぬきかくとう", 160, 64}, {u"６", 168, 88},
+        {u"３", 160, 104}, {u"：００", 168, 104}, {u"→", 160, 136}, {u"たっぐなし", 160, 120},
+        {u"→", 208, 168}, {u"→", 208, 184}, {u"てんらくし", 80, 200},
+        {u"する　　　　しない", 216, 200}, {u"→", 208, 200}}},
       // The ceiling-break race shows its own pairing.
       {kExhibitionConfirm, 0, 1, kModeCeilingBreak, 99, 9, 7, 0, 1, 2, 0,
        {{u"→", 72, 240}, {u"→", 160, 48}, {u"てんがいわりきょうそう", 160, 64}, {u"９９", 160, 88},
@@ -302,7 +346,7 @@ TEST_F(ExhibitionTest, RuleTextsStandInTheirPlaces) {
     ReleaseGraphic(screen.background, 0);
     screen.background = 0;  // the texts alone on a black screen
     screen.state = c.state;
-    (c.state == kExhibitionPlayersMode ? screen.playersModeRow
+    (c.state == kExhibitionPlayersMode || c.state == kExhibitionBack ? screen.playersModeRow
      : c.state == kExhibitionRules     ? screen.rulesRow
                                        : screen.optionsRow) = c.row;
     screen.players = c.players;

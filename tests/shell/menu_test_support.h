@@ -68,7 +68,8 @@ inline SceneContext LoadedContext() {
 
 // Player 1 taps keys: each entry is (frame, scan code) in the backend's frame numbers;
 // the key is down on that frame only. From quitFrame on the window counts as closed
-// (0 = never). Every key starts released.
+// (0 = never); that frame is still paced a frame after the last, so a picture of it
+// shows the frame rate a player sees. Every key starts released.
 inline void ScriptKeys(std::vector<std::pair<long, int>> taps, long quitFrame = 0) {
   for (int key = 0; key < 256; ++key) headless::SetKeyDown(key, false);
   headless::OnFrame([taps = std::move(taps), quitFrame](long frame) {
@@ -76,6 +77,7 @@ inline void ScriptKeys(std::vector<std::pair<long, int>> taps, long quitFrame = 
     for (const auto& tap : taps) {
       if (tap.first == frame) headless::SetKeyDown(tap.second, true);
     }
+    if (quitFrame != 0 && frame == quitFrame) headless::PassFrameTime();
     if (quitFrame != 0 && frame >= quitFrame) headless::RequestQuit();
   });
 }

@@ -26,7 +26,8 @@ TEST_F(OptionsScreenTest, RowCaptionsAndValueTexts) {
     int16_t row, value;
     const char16_t* text;
   };
-  // A value outside its row's range (from a foreign settings file) shows nothing.
+  // A value outside its row's range (from a foreign settings file) shows nothing; a
+  // window scale of 4 is shown, as the game opens a window that size.
   const Case cases[] = {
       {kRowDifficulty, 0, u"１　いーじー"},   {kRowDifficulty, 1, u"２　のーまる"},
       {kRowDifficulty, 2, u"３　はーど"},     {kRowDifficulty, 3, u"４　べりーはーど"},
@@ -36,7 +37,8 @@ TEST_F(OptionsScreenTest, RowCaptionsAndValueTexts) {
       {kRowShadows, 0, u"しない"},            {kRowDamage, 1, u"する"},
       {kRowDamage, 0, u"しない"},             {kRowDamage, 2, u""},
       {kRowWindowScale, 1, u"１　ばい"},      {kRowWindowScale, 3, u"３　ばい"},
-      {kRowWindowScale, 4, u""},              {kRowWindowScale, 0, u""},
+      {kRowWindowScale, 4, u"４　ばい"},      {kRowWindowScale, 0, u""},
+      {kRowWindowScale, 5, u""},
   };
   for (const Case& c : cases) {
     OptionsScreen screen(sounds_);
@@ -151,6 +153,13 @@ TEST_F(OptionsScreenTest, MenuTextsStandInTheirPlaces) {
       {9, 1, 0, 1, 1, kRowFinish,
        {{u"あり", 184, 72}, {u"しない", 184, 96}, {u"する", 184, 120}, {u"１", 184, 144},
         {u"ばい", 200, 144}, {u"→", 72, 200}}},
+      // A scale of 4 from the file is shown though the row offers only 1 to 3.
+      {1, 1, 0, 0, 4, kRowWindowScale,
+       {{u"２　のーまる", 184, 48}, {u"あり", 184, 72}, {u"しない", 184, 96},
+        {u"しない", 184, 120}, {u"４", 184, 144}, {u"ばい", 200, 144}, {u"→", 72, 144}}},
+      {1, 1, 0, 0, 5, kRowFinish,
+       {{u"２　のーまる", 184, 48}, {u"あり", 184, 72}, {u"しない", 184, 96},
+        {u"しない", 184, 120}, {u"→", 72, 200}}},
   };
   for (const Case& c : cases) {
     OptionsScreen screen(sounds_);
@@ -377,6 +386,7 @@ TEST_F(OptionsRunnerTest, MenuScreenshot) {
   ScriptKeysFromNow(Taps({kKeyboardDown, kKeyboardDown, kKeyboardDown, kKeyboardDown}), 12);
   RunOptionsScene(context);
   SaveTestScreenshot("options_menu");
+  EXPECT_EQ(context.frameLength, 16666) << "the picture's last frame shows 60 FPS";
 }
 
 // A test of its own: a closed window stays closed until the next test's reset.

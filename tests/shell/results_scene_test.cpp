@@ -106,6 +106,7 @@ TEST_F(ResultsSceneTest, Screenshot) {
   ScriptKeysFromNow({}, 3);
   RunResultsScene(context);
   SaveTestScreenshot("results");
+  EXPECT_EQ(context.frameLength, 16666) << "the picture's last frame shows 60 FPS";
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include "shell/settings_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <random>
 #include <string>
@@ -205,10 +211,125 @@ TEST_F(SettingsFileTest, FailedWriteKeepsThePreviousFile) {
   EXPECT_TRUE(Leftovers().empty()) << "a temporary file was left behind: " << Leftovers()[0];
 }
 
-TEST_F(SettingsFileTest, WriteOverADirectoryFailsQuietly) {
+TEST_F(SettingsFileTest, FailedWriteSaysSoNamingTheFile) {
   fs::create_directory(file);
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(WriteSettingsFile(GameSettings(), file.c_str()));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(file.string()), std::string::npos)
+      << "a failed save should name its file on standard error, said: \"" << said << "\"";
   EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_TRUE(Leftovers().empty());
+
+  ::testing::internal::CaptureStderr();
+  fs::remove(file);
+  EXPECT_TRUE(WriteSettingsFile(GameSettings(), file.c_str()));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a good save says nothing";
+}
+
+TEST_F(SettingsFileTest, AFifoIsNeitherReadNorWritten) {
+  ASSERT_EQ(mkfifo(file.c_str(), 0666), 0);
+  GameSettings settings;
+  double scale = 2.0;
+  auto reading = std::async(std::launch::async, [&] {
+    return ReadSettingsFile(settings, scale, file.c_str());
+  });
+  if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    // Free the stuck reader with a full record, then fail.
+    const int fd = open(file.c_str(), O_WRONLY | O_NONBLOCK);
+    const std::vector<uint8_t> record = SampleRecord();
+    if (fd >= 0) {
+      EXPECT_EQ(write(fd, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+      close(fd);
+    }
+    reading.wait();
+    FAIL() << "reading a FIFO named wexla.dat should be refused at once, not wait for data";
+  }
+  EXPECT_FALSE(reading.get());
+  EXPECT_EQ(Saved(settings), Saved(GameSettings())) << "the defaults should stand";
+  EXPECT_EQ(scale, 2.0);
+
+  EXPECT_FALSE(WriteSettingsFile(GameSettings(), file.c_str()));
+  EXPECT_TRUE(fs::is_fifo(file)) << "the FIFO is left as it is";
+  EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SettingsFileTest, ALinkIsWrittenThroughAndStaysALink) {
+  const fs::path real = folder / "kept";
+  fs::create_directory(real);
+  const std::vector<uint8_t> previous = SampleRecord();
+  WriteAll(real / "mine.dat", previous);
+  fs::create_symlink("kept/mine.dat", file);  // relative to the link's folder
+
+  GameSettings settings;
+  double scale = 2.0;
+  ASSERT_TRUE(ReadSettingsFile(settings, scale, file.c_str())) << "read through the link";
+  settings.difficulty = 0;
+  ASSERT_TRUE(WriteSettingsFile(settings, file.c_str()));
+  EXPECT_TRUE(fs::is_symlink(file)) << "the save replaced the link with a plain file";
+  EXPECT_EQ(fs::read_symlink(file), "kept/mine.dat");
+  const std::vector<uint8_t> saved = ReadAll(real / "mine.dat");
+  ASSERT_EQ(saved.size(), kSaveRecordSize);
+  EXPECT_EQ(saved[2], 0) << "the target holds the new difficulty";
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{"kept"}) << "nothing left beside the link";
+  EXPECT_EQ(std::distance(fs::directory_iterator(real), fs::directory_iterator()), 1)
+      << "no temporary left beside the target";
+
+  // A link whose target is missing gets its target made, as a direct write would.
+  fs::remove(real / "mine.dat");
+  ASSERT_TRUE(WriteSettingsFile(settings, file.c_str()));
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(ReadAll(real / "mine.dat").size(), kSaveRecordSize);
+
+  // A link to a device is refused, and stays.
+  fs::remove(file);
+  fs::create_symlink("/dev/null", file);
+  EXPECT_FALSE(ReadSettingsFile(settings, scale, file.c_str()));
+  EXPECT_FALSE(WriteSettingsFile(settings, file.c_str()));
+  EXPECT_TRUE(fs::is_symlink(file));
+}
+
+// A folder in which no file may be made, holding a wexla.dat that may be written. Root
+// may make files anywhere, so as root the save runs in a child process as nobody.
+TEST_F(SettingsFileTest, AFolderWithoutRoomForATemporaryStillKeepsTheChange) {
+  WriteAll(file, SampleRecord());
+  ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  ASSERT_EQ(chmod(TestTempDir().c_str(), 0755), 0);
+  GameSettings settings;
+  settings.difficulty = 0;
+  settings.keyMaps[1].buttonBits[kKeyStart] = 0x400;
+
+  bool written = false;
+  if (geteuid() != 0) {
+    written = WriteSettingsFile(settings, file.c_str());
+  } else {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
+      // Make sure the folder really refuses a new file to this user.
+      const std::string probe = (folder / "probe").string();
+      const int fd = open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
+      if (fd >= 0) _exit(78);
+      _exit(WriteSettingsFile(settings, file.c_str()) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot become nobody here";
+    ASSERT_NE(WEXITSTATUS(status), 78) << "the folder let nobody make a file";
+    written = WEXITSTATUS(status) == 0;
+  }
+  chmod(folder.c_str(), 0755);
+  EXPECT_TRUE(written) << "the save should fall back to writing the file in place";
+  const std::vector<uint8_t> bytes = ReadAll(file);
+  ASSERT_EQ(bytes.size(), kSaveRecordSize);
+  EXPECT_EQ(bytes[2], 0) << "the new difficulty is in the file";
+  EXPECT_EQ(bytes[48 + 8], 0x00);
+  EXPECT_EQ(bytes[48 + 9], 0x04) << "player 2's new start button is in the file";
   EXPECT_TRUE(Leftovers().empty());
 }
 

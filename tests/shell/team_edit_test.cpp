@@ -414,6 +414,7 @@ TEST_F(TeamEditRunnerTest, Screenshots) {
     ScriptKeysFromNow(shot.taps, quit);
     RunExhibitionScene(context);
     SaveTestScreenshot(shot.name);
+    EXPECT_EQ(context.frameLength, 16666) << shot.name << ": its last frame shows 60 FPS";
     TearDown();  // a fresh platform for the next picture
     SetUp();
   }

@@ -138,6 +138,32 @@ TEST_F(AssetSetTest, SystemSheetHoldsEveryHudCursorAndBadgeCell) {
   }
 }
 
+// The team edit lays a player's badge (16 x 8) at (8, 17) of every face cell it owns:
+// the badge must leave most of the face in view.
+TEST_F(AssetSetTest, TeamEditBadgesLeaveTheFacesInView) {
+  const int background = LoadGraphicFile("images\\bgTeamSele.bmp", 0);
+  const int sheet = LoadGraphicFile("images\\system.bmp", 0);
+  ASSERT_GT(background, 0);
+  ASSERT_GT(sheet, 0);
+  for (int b = 0; b < 5; ++b) {
+    const int badge = CutGraphic(64 + 16 * b, 0, 16, 8, sheet, 0);
+    for (const auto& [s, t] : {std::pair{0, 0}, std::pair{3, 2}, std::pair{5, 6}}) {
+      const int x = 96 + 40 * s, y = 8 + 32 * t;  // the face cell
+      ClearScreen();
+      DrawGraphic(0, 0, background, 0);
+      const uint16_t* px = headless::BackBuffer();
+      const std::vector<uint16_t> before(px, px + headless::kScreenWidth * headless::kScreenHeight);
+      DrawGraphic(x + 8, y + 17, badge, 1);
+      int covered = 0;
+      for (int v = y; v < y + 32; ++v)
+        for (int u = x; u < x + 32; ++u) covered += px[v * headless::kScreenWidth + u] != before[v * headless::kScreenWidth + u];
+      EXPECT_GT(covered, 0) << "badge " << b << " shows";
+      EXPECT_LE(covered, 40) << "badge " << b << " hides " << covered << " pixels of the face in column " << s
+                             << ", row " << t;
+    }
+  }
+}
+
 TEST_F(AssetSetTest, FacesFillEveryCellAndAreAllDifferent) {
   const char* sheets[4] = {"images\\faceFront.bmp", "images\\faceSide.bmp", "images\\faceRear.bmp",
                            "images\\faceBack.bmp"};

@@ -31,13 +31,14 @@ class PoseGalleryTest : public AssetTest {
   }
 
   // Draws one actor of the team standing at (x, y) in the given state.
-  void Put(int team, int roster, const Shown& s, int16_t x, int16_t y, int mode) {
+  void Put(int team, int roster, const Shown& s, int16_t x, int16_t y, int mode,
+           int16_t facing = 1) {
     Actor a;
     a.SetUpCharacter(faces[0], faces[1], faces[2], faces[3], static_cast<int16_t>(roster), 2);
     if (mode == 0) a.LoadFightingBodySheet(static_cast<int16_t>(team));
     if (mode == 1) a.LoadRaceBodySheet(static_cast<int16_t>(team));
     if (mode == 2) a.LoadDanmakuBodySheet(static_cast<int16_t>(team));
-    a.x = x, a.y = y, a.z = 0, a.facing = 1;
+    a.x = x, a.y = y, a.z = 0, a.facing = facing;
     a.actionState = s.state;
     a.stateFrame = s.stateFrame;
     Item item;
@@ -76,6 +77,33 @@ TEST_F(PoseGalleryTest, StandingFigureShowsItsFaceAboveTheBody) {
     EXPECT_NE(headless::BackBuffer()[(120 - dy) * headless::kScreenWidth + 100], ground)
         << "a standing figure should cover the point " << dy << " above its feet";
   EXPECT_EQ(headless::BackBuffer()[(120 - 60) * headless::kScreenWidth + 100], ground) << "nothing far above the head";
+}
+
+// The head of a standing figure spans 18 x 20 pixels from 47 above its feet, its face
+// to the front. A carried item may touch its edge but must not cross it.
+TEST_F(PoseGalleryTest, ACarriedFoldedUmbrellaLeavesTheFaceClear) {
+  for (int16_t facing : {1, -1}) {
+    for (int roster : {0, 13, 40}) {
+      std::vector<uint16_t> bare, carrying;
+      for (int16_t kind : {int16_t{0}, int16_t{4}}) {
+        ClearScreen();
+        Put(1, roster, {0, 0, kind}, 100, 120, 0, facing);
+        const uint16_t* px = headless::BackBuffer();
+        (kind == 0 ? bare : carrying).assign(px, px + headless::kScreenWidth * headless::kScreenHeight);
+      }
+      int covered = 0, head = 0;
+      const int left = facing == 1 ? 100 - 10 : 100 - 8;
+      for (int y = 120 - 47; y < 120 - 27; ++y)
+        for (int x = left; x < left + 18; ++x) {
+          const size_t i = static_cast<size_t>(y) * headless::kScreenWidth + x;
+          head += bare[i] != 0;
+          covered += bare[i] != 0 && carrying[i] != bare[i];
+        }
+      ASSERT_GT(head, 150) << "the head box should hold the head";
+      EXPECT_LE(covered, 6) << "the umbrella covers " << covered << " of the head's " << head
+                            << " pixels, facing " << facing << ", roster " << roster;
+    }
+  }
 }
 
 TEST_F(PoseGalleryTest, GalleriesOfEveryMode) {

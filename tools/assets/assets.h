@@ -10,6 +10,7 @@
 // ---- font ---------------------------------------------------------------------
 constexpr int kGlyphCount = 120;
 constexpr Rgb kGlyphLight{252, 252, 240};  // the lit pixels of a glyph
+constexpr Rgb kSmallDigitColour{255, 240, 120};  // the lit pixels of the small digits
 
 // The 120 glyph cells, 8 x 8 each; built once from the 8-pixel font.
 struct FontCells {

@@ -42,7 +42,7 @@ Canvas SmallDigit(int d) {
   Canvas cell(8, 8);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 3; ++x)
-      if (kSmallDigits[d][y][x] == '#') cell.Set(3 + x, 2 + y, Rgb{255, 240, 120});
+      if (kSmallDigits[d][y][x] == '#') cell.Set(3 + x, 2 + y, kSmallDigitColour);
   EdgeCell(cell);
   return cell;
 }

@@ -94,21 +94,23 @@ Canvas DrawSystemSheet(const FontCells& font) {
   });
   for (int p = 0; p < 5; ++p)  // player badges and the free badge
     Cell(s, 64 + 16 * p, 0, 16, 8, false, [&](Canvas& c) {
-      // a coloured plate with the label's light pixels on it
+      // A small tab at the cell's lower left: the team edit lays the cell over the lower
+      // half of a face, and the faces look to the right, so the tab keeps to the jaw
+      // behind the mouth and leaves the face clear.
       Rgb bg = p < 4 ? kPlayerColours[p] : Rgb{120, 120, 128};
-      c.Rect(1, 0, 15, 8, bg);
-      c.Rect(0, 1, 16, 7, bg);
-      c.Rect(1, 7, 15, 8, Shade(bg, 0.55));
-      auto light = [&](int glyph, int x0) {
-        for (int y = 0; y < 7; ++y)
-          for (int x = 0; x < 7; ++x)
-            if (font.cells[glyph].At(x, y) == kGlyphLight) c.Set(x0 + x, y, kWhite);
-      };
+      c.Rect(1, 1, 6, 7, bg);
+      c.Rect(1, 7, 6, 8, Shade(bg, 0.55));
+      for (int x : {1, 5}) {
+        c.Set(x, 1, kKey);
+        c.Set(x, 7, kKey);
+      }
       if (p < 4) {
-        light(71 + p, 1);
-        light(95, 8);
+        const Canvas& digit = font.cells[111 + p];  // the small digits 1 to 4
+        for (int y = 0; y < 8; ++y)
+          for (int x = 0; x < 8; ++x)
+            if (digit.At(x, y) == kSmallDigitColour) c.Set(x - 1, y, kWhite);
       } else {
-        c.Rect(5, 3, 11, 5, kWhite);
+        c.Rect(2, 4, 5, 5, kWhite);
       }
     });
   Cell(s, 144, 0, 8, 8, true, [](Canvas& c) {  // 11 where shots hit
@@ -277,7 +279,14 @@ Canvas DrawItemSheet() {
   cell(3, [&](Canvas& c) { c.Rect(9, 12, 25, 22, Rgb{184, 72, 48}); c.Rect(9, 16, 25, 17, Rgb{220, 200, 180}); c.Rect(16, 12, 17, 16, Rgb{220, 200, 180}); });
   cell(4, [&](Canvas& c) { c.Rect(8, 16, 26, 24, Rgb{184, 72, 48}); c.Rect(8, 19, 26, 20, Rgb{220, 200, 180}); });
   // kind 4, an umbrella: folded in hand, opened flying, lying
-  cell(5, [&](Canvas& c) { c.Polygon({{13, 4}, {19, 4}, {17, 22}, {15, 22}}, Rgb{220, 60, 120}); c.Stroke(16, 22, 16, 28, 2, woodD); c.Stroke(16, 28, 19, 29, 2, woodD); });
+  // Folded, it is held at its crook in the front hand (about (21, 25) of the cell) and
+  // leans forward like a club, so it passes in front of the face, not across it.
+  cell(5, [&](Canvas& c) {
+    c.Polygon({{22, 18}, {26, 19.5}, {31, 4}}, Rgb{220, 60, 120});
+    c.Line(25, 16, 30, 6, Rgb{255, 150, 196});
+    c.Stroke(23.5, 18.5, 21, 26, 2, woodD);
+    c.Stroke(21, 26, 19, 28, 2, woodD);
+  });
   cell(6, [&](Canvas& c) { c.Ellipse(16, 14, 14, 8, Rgb{220, 60, 120}); c.Rect(2, 14, 31, 22, kKey); c.Stroke(16, 10, 16, 27, 2, woodD); c.Rect(6, 13, 26, 14, Rgb{255, 160, 200}); });
   cell(7, [&](Canvas& c) { c.Polygon({{4, 19}, {24, 17}, {24, 23}, {4, 21}}, Rgb{220, 60, 120}); c.Stroke(24, 20, 29, 20, 2, woodD); });
   // kind 2, the spell card
