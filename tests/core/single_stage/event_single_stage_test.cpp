@@ -194,6 +194,24 @@ TEST_F(SingleStageTest, TheModesOwnBottomPanelAndRetiredSign) {
       << "first place shows its picture";
 }
 
+TEST_F(SingleStageTest, APlayingBlockCanStartHigherTheScoreStaysPut) {
+  match->actors[2].vitality = 120;
+  match->score[2][1] = 4;
+  ClearScreen();
+  DrawPlayingBlock(*match, 2, 192);
+  const uint16_t* b = headless::BackBuffer();
+  const std::vector<uint16_t> frame(b, b + headless::kScreenWidth * headless::kScreenHeight);
+  EXPECT_EQ(CompareRegion(frame, 0, 176, 368, 272, [&] {
+              DrawFontString(match->actors[2].GetName(), 192, 192, glyphs);
+              PaintBox(192, 201, 192 + 24, 208, MakeColor(255, 120, 48), 1);
+              DrawGraphic(192, 201, match->hudCells[1], 1);
+              DrawNumber(120, 208, 200, glyphs);
+              DrawNumber(400, 240, 224, glyphs);
+            }),
+            "")
+      << "name, bar and vitality from y 192, the score at 224";
+}
+
 TEST_F(SingleStageTest, TheClockCountsDownTheModesOwnLimit) {
   match->settings.timeLimitKK = 9;
   match->settings.timeLimitDG = 2;
