@@ -1,6 +1,7 @@
 #include "core/action_state.h"
 
 #include "core/actor.h"
+#include "core/mode_rules.h"
 #include "platform/platform.h"
 
 namespace {
@@ -32,23 +33,14 @@ constexpr Range kUnparryable[] = {
 constexpr Range kFlight[] = {{101, 107}, {271, 272}, {276, 277}, {281, 282}};
 
 // The defender must face the attacker, unless ability 34 lets him parry from any side.
-bool PassesParryFacing(const Actor& defender, int16_t attackerX) {
-  if (defender.abilities[34] != 0) return true;
+bool PassesParryFacing(const ModeRules& rules, const Actor& defender, int16_t attackerX) {
+  if (AbilityActs(rules, defender, Ability::ParryAnySide, AbilityUse::kTrait)) return true;
   if (defender.facing == 1) return defender.x < attackerX;
   if (defender.facing == -1) return defender.x > attackerX;
   return false;
 }
 
 }  // namespace
-
-bool IsItemInFlight(int16_t itemState) {
-  switch (itemState) {
-    case 2: case 11: case 14: case 15: case 16: case 23:
-      return true;
-    default:
-      return false;
-  }
-}
 
 bool IsUntouchableState(int16_t state) { return InRanges(kUntouchable, state); }
 bool IsUnparryableStateNumber(int16_t state) { return InRanges(kUnparryable, state); }
@@ -77,18 +69,18 @@ bool IsUnparryableState(const Actor& attacker) { return IsUnparryableStateNumber
 bool IsClingingState(const Actor& actor) { return IsClingingStateNumber(actor.actionState); }
 bool IsFlightState(const Actor& actor) { return IsFlightStateNumber(actor.actionState); }
 
-bool IsInParryWindow(const Actor& defender, int16_t attackerX) {
-  if (!PassesParryFacing(defender, attackerX)) return false;
+bool IsInParryWindow(const ModeRules& rules, const Actor& defender, int16_t attackerX) {
+  if (!PassesParryFacing(rules, defender, attackerX)) return false;
   if (defender.blindTimer != 0) return false;
   const int16_t allowance = ParryWindowAllowance(defender.actionState);
   if (allowance < 0) return false;
   return defender.stateFrame <= static_cast<int32_t>(defender.parry) + allowance;
 }
 
-bool TryAutoParry(const Actor& defender, int16_t attackerX) {
-  if (defender.abilities[129] == 0) return false;
+bool TryAutoParry(const ModeRules& rules, const Actor& defender, int16_t attackerX) {
+  if (!AbilityActs(rules, defender, Ability::AutoParry)) return false;
   if (defender.heldPlayer != kNoPlayer || defender.carriedKind != 0) return false;
-  if (!PassesParryFacing(defender, attackerX)) return false;
+  if (!PassesParryFacing(rules, defender, attackerX)) return false;
   if (defender.blindTimer != 0) return false;
   const int r = RandomUpTo(3);
   if (r > defender.parry) return false;

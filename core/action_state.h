@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct Actor;
+struct ModeRules;
 
 namespace ActionState {
 constexpr int16_t Stand = 0;
@@ -13,26 +14,36 @@ constexpr int16_t Walk = 1;
 constexpr int16_t Dash = 2;
 constexpr int16_t Land = 6;
 constexpr int16_t HardLand = 7;
+constexpr int16_t GroundWalk = 8;  // the walk of the modes that fly
 constexpr int16_t Jump = 11;
 constexpr int16_t MovingJump = 12;
 constexpr int16_t Climb = 13;
 constexpr int16_t Cling = 14;
+constexpr int16_t Hop = 17;
+constexpr int16_t LeapJump = 18;
+constexpr int16_t Fall = 21;
 constexpr int16_t LaneWait0 = 22;
 constexpr int16_t LaneWait1 = 23;
 constexpr int16_t LaneWait2 = 24;
 constexpr int16_t LaneWait3 = 25;
 constexpr int16_t Parked = 32;
 constexpr int16_t Exhausted = 44;
+constexpr int16_t PickUp = 51;
+constexpr int16_t LiftDowned = 56;
 constexpr int16_t FlinchFront = 61;
 constexpr int16_t FlinchBack = 62;
 constexpr int16_t KnockedDown = 63;
 constexpr int16_t BlownAwayFront = 65;
 constexpr int16_t BlownAwayBack = 66;
 constexpr int16_t Downed = 67;
+constexpr int16_t DownedHit = 68;
+constexpr int16_t DroppedIn = 69;
 constexpr int16_t AirHitFront = 71;
 constexpr int16_t AirHitBack = 72;
 constexpr int16_t Launched = 73;
+constexpr int16_t ThrownBody = 76;
 constexpr int16_t GetUp = 81;
+constexpr int16_t Tumble = 86;
 constexpr int16_t KnockedOut = 98;
 constexpr int16_t Out = 99;
 constexpr int16_t Hover = 101;
@@ -56,13 +67,14 @@ constexpr int16_t ShotPatternA = 276;
 constexpr int16_t ShotPatternB = 277;
 constexpr int16_t FlyingItemSwing = 281;
 constexpr int16_t FlyingItemThrow = 282;
+constexpr int16_t LandingShock = 402;
+constexpr int16_t Dragged = 473;
+constexpr int16_t SpellMove = 1001;
+constexpr int16_t SpellShot = 1003;
 
 // The drawer accepts 0..LastDrawable and draws nothing for the rest.
 constexpr int16_t LastDrawable = 1003;
 }  // namespace ActionState
-
-// Item states that count as flying (an Item's state, not an ActionState).
-bool IsItemInFlight(int16_t itemState);
 
 bool IsUntouchableState(int16_t state);
 bool IsUnparryableStateNumber(int16_t state);
@@ -79,6 +91,6 @@ int16_t ClassifyHitImmunity(const Actor& actor);
 bool IsUnparryableState(const Actor& attacker);
 bool IsClingingState(const Actor& actor);
 bool IsFlightState(const Actor& actor);
-bool IsInParryWindow(const Actor& defender, int16_t attackerX);
+bool IsInParryWindow(const ModeRules& rules, const Actor& defender, int16_t attackerX);
 // Draws one random number whenever the first four conditions hold.
-bool TryAutoParry(const Actor& defender, int16_t attackerX);
+bool TryAutoParry(const ModeRules& rules, const Actor& defender, int16_t attackerX);

@@ -3,13 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/action_state.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int16_t kStateStand = 0;
-constexpr int16_t kStateLand = 6;
-constexpr int16_t kStateOut = 99;
 constexpr int16_t kNoPlan = 99;
 constexpr int kFaceCell = 48;
 
@@ -118,7 +116,7 @@ Actor::Actor()
       altShotStyle(3), shotPower(8), abilities{}, leaderClass(1), favouriteItemKind(0),
       raceAttrs{}, playerIndex(0), side(0), cpuStyle(0), cpuParams{}, selectRating(0),
       cpuChoiceTables{}, x(0), y(0), z(0), vx(0), vy(0), vz(0), facing(1),
-      actionState(kStateOut), dashing(0), raisedBox(0), vitality(0), carriedItem(0),
+      actionState(ActionState::Out), dashing(0), raisedBox(0), vitality(0), carriedItem(0),
       carriedKind(0), heldPlayer(kNoPlayer), linkedPlayer(kNoPlayer), lastAttacker(kNoAttacker),
       mayHit{}, impact(0), stun(0), pendingDamage(0), knockVx(0), knockVz(0), stateFrame(0),
       downCounter(0), powerTimer(0), poisonTimer(0), invincibleTimer(0), blindTimer(0),
@@ -279,7 +277,7 @@ void Actor::SetAbilityFlags(int16_t slot, int16_t roster) {
 }
 
 void Actor::ResetToStanding() {
-  actionState = kStateStand;
+  actionState = ActionState::Stand;
   stateFrame = 0;
   vy = vz = 0;
   dashing = raisedBox = 0;
@@ -289,7 +287,7 @@ void Actor::ResetToStanding() {
 }
 
 void Actor::Land() {
-  actionState = kStateLand;
+  actionState = ActionState::Land;
   stateFrame = 0;
   vx /= 2;
   vy = vz = 0;

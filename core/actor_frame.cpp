@@ -162,11 +162,11 @@ void RunCommonTail(ActorFrame& f, const FrameRules& rules) {
     a.vx = a.vy = a.vz = 0;
   }
   CountDown(a.invincibleTimer);
-  if (m.mapKind == 1 && f.Ability(65) && a.vitality > 50 && a.carriedKind != 4 &&
+  if (m.mapKind == 1 && f.Trait(Ability::StageDrain) && a.vitality > 50 && a.carriedKind != 4 &&
       EveryFrames(m.frameCount, (a.defence + 2) * 60)) {
     a.SetPendingDamage(0.5);
   }
-  if (f.Ability(77) && a.vitality < a.baseVitality && EveryFrames(m.frameCount, 600)) {
+  if (f.Trait(Ability::Regeneration) && a.vitality < a.baseVitality && EveryFrames(m.frameCount, 600)) {
     a.SetHp(a.vitality + 3);
   }
   WearOffStatus(f);
@@ -187,21 +187,21 @@ ActorFrame::ActorFrame(EventAbstract& m, int16_t p, int16_t a, int16_t b, int16_
     : match(m), player(p), others{a, b, c}, me(m.actors[p]), carryFacing(m.actors[p].facing) {}
 
 bool ActorFrame::Held(int button) const { return me.buttons[button] != 0; }
-bool ActorFrame::Ability(int k) const { return me.abilities[k] != 0; }
+bool ActorFrame::Ability(int k) const { return AbilityActs(match.rules, me, k); }
+bool ActorFrame::Trait(int k) const { return AbilityActs(match.rules, me, k, AbilityUse::kTrait); }
 void ActorFrame::Sound(int index) { match.soundRequest[index] = 1; }
 
 bool ActorFrame::EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices) {
-  const int16_t state = FirstChoice(choices, stateHasCode);
+  const int16_t state = FirstChoice(choices);
   if (state < 0) return false;
   me.actionState = state;
   me.stateFrame = 0;
   return true;
 }
 
-int16_t FirstChoice(std::initializer_list<std::pair<bool, int16_t>> choices,
-                    bool (*hasCode)(int16_t state)) {
+int16_t FirstChoice(std::initializer_list<StateChoice> choices) {
   for (const auto& [condition, state] : choices) {
-    if (condition && (hasCode == nullptr || hasCode(state))) return state;
+    if (condition) return state;
   }
   return -1;
 }

@@ -23,21 +23,20 @@ struct ActorFrame {
   // Where a held player is put at the end of the frame.
   int16_t carryDx = 0, carryDy = 0, carryDz = 30;
   int16_t carryFacing;
-  // Whether the mode has the code of a state yet; null: every state.
-  bool (*stateHasCode)(int16_t state) = nullptr;
 
   ActorFrame(EventAbstract& m, int16_t p, int16_t a, int16_t b, int16_t c);
   bool Held(int button) const;
-  bool Ability(int k) const;
+  bool Ability(int k) const;  // a skill
+  bool Trait(int k) const;
   void Sound(int index);
-  // Into the first choice whose condition holds and that the mode can play, at frame 0.
+  // Into the first choice whose condition holds, at frame 0.
   bool EnterFirst(std::initializer_list<std::pair<bool, int16_t>> choices);
 };
 
-// The state of the first choice whose condition holds and that hasCode accepts (null:
-// every state), or -1.
-int16_t FirstChoice(std::initializer_list<std::pair<bool, int16_t>> choices,
-                    bool (*hasCode)(int16_t state));
+// (condition, state) pairs tried in order, as the skill and item tests are written.
+using StateChoice = std::pair<bool, int16_t>;
+// The state of the first choice whose condition holds, or -1.
+int16_t FirstChoice(std::initializer_list<StateChoice> choices);
 
 struct FrameRules {
   bool headroomZone3;            // an upward step whose head reaches zone 3 is refused

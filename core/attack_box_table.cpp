@@ -4,10 +4,10 @@
 #include "core/event_abstract.h"
 #include "core/item_update.h"
 
-AttackerPose PoseOf(const Actor& attacker, int16_t carriedItemSize) {
+AttackerPose PoseOf(const ModeRules& rules, const Actor& attacker, int16_t carriedItemSize) {
   return AttackerPose{attacker.x,          attacker.y,      attacker.z,
                       attacker.facing,     attacker.stateFrame, carriedItemSize,
-                      attacker.abilities[97] != 0};
+                      AbilityActs(rules, attacker, Ability::WideReach, AbilityUse::kTrait)};
 }
 
 const AttackBoxRow* FindAttackRow(std::span<const AttackBoxRow> rows, int16_t state,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -11,6 +12,7 @@
 
 class EventAbstract;
 struct Actor;
+struct ModeRules;
 
 // How a row's x extent is found.
 enum class BoxReach : uint8_t {
@@ -42,6 +44,44 @@ struct AttackBox {
   bool strikesItems;
 };
 
+// Row builders for the tables.
+constexpr int32_t kAlways = INT32_MIN;  // with kEveryFrame: every frame of the state
+
+constexpr AttackBoxRow Row(std::initializer_list<int16_t> states, int32_t first, int32_t last,
+                           int16_t x1, int16_t x2, int16_t depth, int16_t z1, int16_t z2,
+                           bool strikesItems) {
+  AttackBoxRow row{{-1, -1, -1, -1, -1, -1}, first, last, x1, x2, false, 0, 0, false, depth,
+                   z1, z2, false, false, strikesItems, BoxReach::kPlain};
+  int i = 0;
+  for (int16_t s : states) row.states[i++] = s;
+  return row;
+}
+// Always active: every frame of the state.
+constexpr AttackBoxRow Always(std::initializer_list<int16_t> states, int16_t x1, int16_t x2,
+                              int16_t depth, int16_t z1, int16_t z2, bool strikesItems) {
+  return Row(states, kAlways, kEveryFrame, x1, x2, depth, z1, z2, strikesItems);
+}
+// The armed swings: reach x2 + M and height z1 - M/2 .. z2 + M/2.
+constexpr AttackBoxRow Swing(AttackBoxRow row, bool sizedHeight = true) {
+  row.sizedReach = true;
+  row.sizedHeight = sizedHeight;
+  return row;
+}
+constexpr AttackBoxRow Reach(AttackBoxRow row, BoxReach reach) {
+  row.reach = reach;
+  return row;
+}
+constexpr AttackBoxRow OwnLeft(AttackBoxRow row, int16_t leftX1, int16_t leftX2) {
+  row.ownLeftExtent = true;
+  row.leftX1 = leftX1;
+  row.leftX2 = leftX2;
+  return row;
+}
+constexpr AttackBoxRow AbsoluteHeight(AttackBoxRow row) {
+  row.absoluteHeight = true;
+  return row;
+}
+
 // What a row needs to know about the attacker.
 struct AttackerPose {
   int16_t x, y, z, facing;
@@ -50,7 +90,7 @@ struct AttackerPose {
   bool widened;      // ability 97
 };
 
-AttackerPose PoseOf(const Actor& attacker, int16_t carriedItemSize);
+AttackerPose PoseOf(const ModeRules& rules, const Actor& attacker, int16_t carriedItemSize);
 
 // The first row naming the state whose active frames hold the state frame.
 const AttackBoxRow* FindAttackRow(std::span<const AttackBoxRow> rows, int16_t state,

@@ -46,7 +46,7 @@ void ReleaseSoundHandle(int32_t& handle) {
 
 }  // namespace
 
-EventAbstract::EventAbstract() {
+EventAbstract::EventAbstract(const ModeRules& modeRules) : rules(modeRules) {
   LoadSoundTable(kBaseSounds);
 
   faceSheets[0] = LoadGraphicFile("images\\faceFront.bmp", 0);

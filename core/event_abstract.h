@@ -13,6 +13,7 @@
 #include "core/geometry.h"
 #include "core/item.h"
 #include "core/map_abstract.h"
+#include "core/mode_rules.h"
 #include "core/records.h"
 #include "core/shot.h"
 
@@ -51,7 +52,8 @@ struct SoundTableEntry {
 
 class EventAbstract {
  public:
-  EventAbstract();
+  // The mode's rules value, which outlives every match.
+  explicit EventAbstract(const ModeRules& modeRules);
   virtual ~EventAbstract();
   EventAbstract(const EventAbstract&) = delete;
   EventAbstract& operator=(const EventAbstract&) = delete;
@@ -88,6 +90,7 @@ class EventAbstract {
   // The stage map: made by SetupStage (or per course in the race); the controller that
   // replaces it destroys the old one by assigning, and the destructor the last.
   std::unique_ptr<MvMapAbstract> map;
+  const ModeRules& rules;
   GameSettings settings;
   SeriesState series;
   uint32_t frameCount = 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/actor.h"
+#include "core/mode_rules.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool BoxesOverlap(const HitBox& p, const HitBox& q) {
          int32_t{q.y2} >= p.y1 && int32_t{p.z2} >= q.z1 && int32_t{q.z2} >= p.z1;
 }
 
-HitBox& GetBodyBox(const Actor& a, HitBox& box) {
+HitBox& GetBodyBox(const ModeRules& rules, const Actor& a, HitBox& box) {
   box.x1 = Add16(a.x, -7);
   box.y1 = a.y;
   box.z1 = a.z;
@@ -68,7 +69,7 @@ HitBox& GetBodyBox(const Actor& a, HitBox& box) {
     box.z1 = Add16(a.z, 4);
   }
   if (a.raisedBox == 1) box.z1 = Add16(a.z, 8);
-  if (a.abilities[97] != 0) {
+  if (AbilityActs(rules, a, Ability::WideReach, AbilityUse::kTrait)) {
     box.x1 = Add16(box.x1, -4);
     box.y1 = Add16(box.y1, -1);
     box.x2 = Add16(box.x2, 4);
@@ -77,12 +78,14 @@ HitBox& GetBodyBox(const Actor& a, HitBox& box) {
   return box;
 }
 
-HitBox& GetShotHurtBox(const Actor& a, HitBox& box) {
-  return BoxAround(a, 2, 17, 23, a.abilities[97] != 0 ? 1 : 0, box);
+HitBox& GetShotHurtBox(const ModeRules& rules, const Actor& a, HitBox& box) {
+  const bool wide = AbilityActs(rules, a, Ability::WideReach, AbilityUse::kTrait);
+  return BoxAround(a, 2, 17, 23, wide ? 1 : 0, box);
 }
 
-HitBox& GetNearMissBox(const Actor& a, HitBox& box) {
-  return BoxAround(a, 6, 13, 27, a.abilities[97] != 0 ? 3 : 0, box);
+HitBox& GetNearMissBox(const ModeRules& rules, const Actor& a, HitBox& box) {
+  const bool wide = AbilityActs(rules, a, Ability::WideReach, AbilityUse::kTrait);
+  return BoxAround(a, 6, 13, 27, wide ? 3 : 0, box);
 }
 
 double DampVelocity(double v) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct Actor;
+struct ModeRules;
 
 // Minimum and maximum corner of an axis-aligned box, inclusive at both ends.
 struct HitBox {
@@ -24,9 +25,9 @@ float FloatSin(float angle);
 // Boxes that only touch overlap.
 bool BoxesOverlap(const HitBox& p, const HitBox& q);
 
-HitBox& GetBodyBox(const Actor& actor, HitBox& box);
-HitBox& GetShotHurtBox(const Actor& actor, HitBox& box);
-HitBox& GetNearMissBox(const Actor& actor, HitBox& box);
+HitBox& GetBodyBox(const ModeRules& rules, const Actor& actor, HitBox& box);
+HitBox& GetShotHurtBox(const ModeRules& rules, const Actor& actor, HitBox& box);
+HitBox& GetNearMissBox(const ModeRules& rules, const Actor& actor, HitBox& box);
 
 // Friction: toward 0 by 0.18, never across it.
 double DampVelocity(double v);

@@ -69,13 +69,14 @@ int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacke
   Actor& v = match.actors[victim];
 
   HitBox body{};
-  if (!BoxesOverlap(box, GetBodyBox(v, body))) return kHitNothing;
+  if (!BoxesOverlap(box, GetBodyBox(match.rules, v, body))) return kHitNothing;
   const int16_t immunity = ClassifyHitImmunity(v);
   if (immunity == kImmuneUntouchable) return kHitNothing;
   if (rules.refuseItemImmune && immunity == kImmuneToItems) return kHitNothing;
 
   const BodyBlow* flying = FindBodyBlow(rules.bodies, a.actionState);
-  if (rules.teammatesSafe && a.side == v.side && (flying == nullptr || rules.bodiesSpareTeammates)) {
+  if (match.rules.teammatesSafe && a.side == v.side &&
+      (flying == nullptr || rules.bodiesSpareTeammates)) {
     return kHitNothing;
   }
   if (flying == nullptr) {
@@ -85,7 +86,8 @@ int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacke
     }
     const int16_t parry = rules.parryState(v);
     if (parry >= 0 && !IsUnparryableState(a) &&
-        (IsInParryWindow(v, a.x) || (rules.autoParry && TryAutoParry(v, a.x)))) {
+        (IsInParryWindow(match.rules, v, a.x) ||
+         (rules.autoParry && TryAutoParry(match.rules, v, a.x)))) {
       v.vx = 0;
       v.vz = 0;
       v.actionState = parry;

@@ -67,12 +67,12 @@ struct HitRules {
   std::span<const DamageRow> rows;
   // Thrown and launched bodies: they are never blind misses and never parried.
   std::span<const BodyBlow> bodies;
-  bool teammatesSafe;       // a blow never lands on the attacker's own side
   bool refuseItemImmune;    // immunity class 3 refuses the blow as well
   bool autoParry;           // TryAutoParry after the parry window
   // The state a parrying victim enters, or -1 when he cannot parry at all.
   int16_t (*parryState)(const Actor& victim);
-  bool bodiesSpareTeammates;  // with teammatesSafe, a body spares its own side too
+  // Where the mode's rules keep teammates safe, a body spares its own side too.
+  bool bodiesSpareTeammates;
 };
 
 const DamageRow* FindDamageRow(std::span<const DamageRow> rows, int16_t state);

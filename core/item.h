@@ -33,6 +33,35 @@ constexpr int16_t Turret = 32;
 constexpr int16_t Absent = 99;
 }  // namespace ItemState
 
+// The item-state sets the shared code tests.
+// Flying and dangerous: a strike can knock it out of the air.
+constexpr bool IsItemInFlight(int16_t state) {
+  return state == ItemState::Thrown || state == ItemState::SteeredThrow ||
+         state == ItemState::ExplodingThrow || state == ItemState::ReturningThrow ||
+         state == ItemState::TurretThrow || state == ItemState::Homing;
+}
+// Out on the stage by itself: neither in someone's hand nor gone.
+constexpr bool IsItemLoose(int16_t state) {
+  return state != ItemState::Carried && state != ItemState::Absent;
+}
+// Drawn lying on the floor (its frame picture).
+constexpr bool IsItemDrawnLying(int16_t state) {
+  return state == ItemState::Lying || state == ItemState::Rising || state == ItemState::Hovering;
+}
+// Drawn moving: every state in which it is off the floor or bouncing, and the turret.
+constexpr bool IsItemDrawnMoving(int16_t state) {
+  switch (state) {
+    case ItemState::Thrown: case ItemState::Bounce1: case ItemState::Bounce2:
+    case ItemState::Bounce3: case ItemState::Gliding: case ItemState::Sinking:
+    case ItemState::SteeredThrow: case ItemState::HeavyThrow: case ItemState::PlainThrow:
+    case ItemState::ExplodingThrow: case ItemState::ReturningThrow: case ItemState::TurretThrow:
+    case ItemState::Homing: case ItemState::Lobbed: case ItemState::Turret:
+      return true;
+    default:
+      return false;
+  }
+}
+
 struct Item {
   int16_t kind = 0;  // 0 none; 1..7, 11, 12
   int16_t level = 0;

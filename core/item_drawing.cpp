@@ -5,33 +5,6 @@
 
 namespace {
 
-bool IsLying(int16_t state) {
-  return state == ItemState::Lying || state == ItemState::Rising || state == ItemState::Hovering;
-}
-
-bool IsFlying(int16_t state) {
-  switch (state) {
-    case ItemState::Thrown:
-    case ItemState::Bounce1:
-    case ItemState::Bounce2:
-    case ItemState::Bounce3:
-    case ItemState::Gliding:
-    case ItemState::Sinking:
-    case ItemState::SteeredThrow:
-    case ItemState::HeavyThrow:
-    case ItemState::PlainThrow:
-    case ItemState::ExplodingThrow:
-    case ItemState::ReturningThrow:
-    case ItemState::TurretThrow:
-    case ItemState::Homing:
-    case ItemState::Lobbed:
-    case ItemState::Turret:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void DrawLying(const Item& item, int px, int py) {
   if (item.kind == 5) {
     // Lies upside down.
@@ -70,9 +43,9 @@ void DrawItems(std::span<const Item, kItemCount> items, int16_t scroll) {
   for (const Item& item : items) {
     const int px = item.x - scroll;
     const int py = item.y - item.z;
-    if (IsLying(item.state)) {
+    if (IsItemDrawnLying(item.state)) {
       DrawLying(item, px, py);
-    } else if (IsFlying(item.state)) {
+    } else if (IsItemDrawnMoving(item.state)) {
       DrawFlying(item, px, py);
     }
   }

@@ -373,7 +373,7 @@ int16_t CheckItemContact(EventAbstract& m, int16_t p, int16_t i) {
   Actor& victim = m.actors[p];
   const Item& it = m.items[i];
   HitBox body;
-  GetBodyBox(victim, body);
+  GetBodyBox(m.rules, victim, body);
   const int h = it.size / 2;
   if (!BoxesOverlap(body, MakeHitBox(it.x - h, it.y - 5, it.z - h, it.x + h, it.y + 5, it.z + h))) {
     return kNoContact;

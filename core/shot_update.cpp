@@ -339,7 +339,7 @@ void Block(EventAbstract& m, int16_t p) {
 int16_t NearMiss(EventAbstract& m, const Shot& s, int16_t p, const HitBox& shotBox) {
   if (!s.danmaku || s.cooldown[p] != 0) return kShotMissed;
   HitBox nearMiss;
-  if (!BoxesOverlap(GetNearMissBox(m.actors[p], nearMiss), shotBox)) return kShotMissed;
+  if (!BoxesOverlap(GetNearMissBox(m.rules, m.actors[p], nearMiss), shotBox)) return kShotMissed;
   Request(m, kSoundDeflect);
   m.score[p][4] += 1;
   return kShotGrazed;
@@ -427,7 +427,7 @@ int16_t ShotHitsPlayer(EventAbstract& m, Shot s, int16_t p) {
   Actor& victim = m.actors[p];
   const HitBox shotBox = ShotBox(s);
   HitBox hurt;
-  GetShotHurtBox(victim, hurt);
+  GetShotHurtBox(m.rules, victim, hurt);
   if (p == s.owner) {
     // Only a boomerang shot comes back to be caught.
     if (s.type != 27 || !BoxesOverlap(hurt, shotBox)) return kShotMissed;
@@ -499,7 +499,7 @@ int16_t BeamHitsPlayer(EventAbstract& m, Shot s, int16_t p) {
   HitBox beam;
   if (!BeamBox(s, beam)) return kShotMissed;
   HitBox hurt;
-  if (!BoxesOverlap(GetShotHurtBox(victim, hurt), beam)) return NearMiss(m, s, p, beam);
+  if (!BoxesOverlap(GetShotHurtBox(m.rules, victim, hurt), beam)) return NearMiss(m, s, p, beam);
 
   if (s.blockable == 1 && immunity == kImmuneDashing) {
     Block(m, p);

@@ -20,7 +20,8 @@ const SoundTableEntry kSingleStageSounds[kSingleStageSoundCount] = {
     {51, "sounds\\se113.wav", 36},
 };
 
-EventSingleStage::EventSingleStage(const SingleStageLayout& stageLayout) : layout(stageLayout) {
+EventSingleStage::EventSingleStage(const ModeRules& modeRules, const SingleStageLayout& stageLayout)
+    : EventAbstract(modeRules), layout(stageLayout) {
   LoadSoundTable(kSingleStageSounds);
   soundRequest[kSoundMatchStart] = 1;
   stageBackground = 0;

@@ -28,8 +28,8 @@ struct SingleStageLayout {
 
 class EventSingleStage : public EventAbstract {
  public:
-  // The layout must outlive the controller.
-  explicit EventSingleStage(const SingleStageLayout& layout);
+  // The mode's rules value and its layout, which outlive every match.
+  EventSingleStage(const ModeRules& modeRules, const SingleStageLayout& layout);
 
   // Makes the stage, places its items, loads the body sheets and puts the players at
   // their start, players 3 and 4 facing left; then SetupPlayers.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/event_abstract.h"
+#include "modes/dg/dg_rules.h"
 
 struct ActorFrame;
 
@@ -22,6 +23,7 @@ struct DGPlayerStock {
 // danmaku controller derives from it; its stage set-up assigns DGPlayerStock{}.
 class DanmakuMatch : public EventAbstract {
  public:
+  DanmakuMatch() : EventAbstract(kDanmakuRules) {}
   DGPlayerStock stock;
 };
 

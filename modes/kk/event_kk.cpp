@@ -5,6 +5,7 @@
 #include "core/cpu_target.h"
 #include "core/waiting_notice.h"
 #include "modes/kk/kk_cpu.h"
+#include "modes/kk/kk_rules.h"
 #include "platform/platform.h"
 #include "stages/single_stages.h"
 
@@ -26,7 +27,7 @@ int16_t ClampItem(int16_t index) { return std::clamp<int16_t>(index, 0, kItemCou
 
 }  // namespace
 
-EventKK::EventKK() : EventSingleStage(kFightingLayout) {}
+EventKK::EventKK() : EventSingleStage(kFightingRules, kFightingLayout) {}
 
 const KKMapAbstract* EventKK::Ring() const { return dynamic_cast<const KKMapAbstract*>(map.get()); }
 
@@ -40,7 +41,7 @@ void EventKK::ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double stren
   thrower.carriedKind = 0;
   item.tick = 0;
   const int16_t target = PickThrowTarget(thrower, actors[a], actors[b], actors[c]);
-  const bool dropBeside = thrower.abilities[23] != 0 && target != i && target >= 0 &&
+  const bool dropBeside = AbilityActs(rules, thrower, 23) && target != i && target >= 0 &&
                           target < kPlayerCount;
   if (dropBeside) {
     // Dropped on the side of the target that faces the thrower.
@@ -60,16 +61,16 @@ void EventKK::ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double stren
     item.x = static_cast<int16_t>(thrower.x + 2 * thrower.facing);
     item.y = thrower.y;
     item.z = static_cast<int16_t>(thrower.z + 25);
-    if (thrower.abilities[68] != 0) {
+    if (AbilityActs(rules, thrower, 68)) {
       item.state = ItemState::HeavyThrow;
       item.vx = 0.32;
       soundRequest[kSoundHeavyThrow] = 1;
       strength *= 4;
     } else {
-      item.state = thrower.abilities[51] != 0    ? ItemState::SteeredThrow
-                   : thrower.abilities[104] != 0 ? ItemState::ReturningThrow
-                   : thrower.abilities[66] != 0  ? ItemState::ExplodingThrow
-                   : thrower.abilities[111] != 0 ? ItemState::TurretThrow
+      item.state = AbilityActs(rules, thrower, 51)   ? ItemState::SteeredThrow
+                   : AbilityActs(rules, thrower, 104) ? ItemState::ReturningThrow
+                   : AbilityActs(rules, thrower, 66) ? ItemState::ExplodingThrow
+                   : AbilityActs(rules, thrower, 111) ? ItemState::TurretThrow
                                                  : ItemState::Thrown;
       item.vx = 0.8;
       soundRequest[kSoundThrow] = 1;

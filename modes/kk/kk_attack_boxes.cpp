@@ -1,63 +1,19 @@
 #include "modes/kk/kk_attack_boxes.h"
 
-#include <climits>
-#include <initializer_list>
+#include <vector>
+
+#include "core/states/attack_rows.h"
 
 namespace {
 
-constexpr int32_t kAlways = INT32_MIN;
-
-constexpr AttackBoxRow Row(std::initializer_list<int16_t> states, int32_t first, int32_t last,
-                           int16_t x1, int16_t x2, int16_t depth, int16_t z1, int16_t z2,
-                           bool strikesItems) {
-  AttackBoxRow row{{-1, -1, -1, -1, -1, -1}, first, last, x1, x2, false, 0, 0, false, depth,
-                   z1, z2, false, false, strikesItems, BoxReach::kPlain};
-  int i = 0;
-  for (int16_t s : states) row.states[i++] = s;
-  return row;
-}
-// Always active: every frame of the state.
-constexpr AttackBoxRow Always(std::initializer_list<int16_t> states, int16_t x1, int16_t x2,
-                              int16_t depth, int16_t z1, int16_t z2, bool strikesItems) {
-  return Row(states, kAlways, kEveryFrame, x1, x2, depth, z1, z2, strikesItems);
-}
-// The armed swings: reach x2 + M and height z1 - M/2 .. z2 + M/2.
-constexpr AttackBoxRow Swing(AttackBoxRow row, bool sizedHeight = true) {
-  row.sizedReach = true;
-  row.sizedHeight = sizedHeight;
-  return row;
-}
-constexpr AttackBoxRow Reach(AttackBoxRow row, BoxReach reach) {
-  row.reach = reach;
-  return row;
-}
-constexpr AttackBoxRow OwnLeft(AttackBoxRow row, int16_t leftX1, int16_t leftX2) {
-  row.ownLeftExtent = true;
-  row.leftX1 = leftX1;
-  row.leftX2 = leftX2;
-  return row;
-}
-constexpr AttackBoxRow AbsoluteHeight(AttackBoxRow row) {
-  row.absoluteHeight = true;
-  return row;
-}
-
 constexpr bool Y = true, N = false;
 
+// The skills' rows; the shared states' rows come first.
 const AttackBoxRow kRows[] = {
-    Always({73, 76}, -8, 8, 5, 12, 21, N),
-    Swing(Row({111, 114}, 6, 8, 8, 16, 5, 10, 28, Y)),
-    Swing(Row({113}, 6, 12, 8, 16, 5, 10, 28, Y)),
-    Swing(Row({116, 118, 119}, 8, 10, 7, 15, 5, 9, 25, Y)),
-    Row({131, 133}, 8, 10, 7, 39, 5, 10, 30, Y),
-    Swing(Always({178}, 15, 15, 5, 0, 8, Y), false),
-    Row({201, 394, 454}, 5, 8, 6, 21, 5, 6, 15, Y),
-    Row({203, 385}, 5, 8, 4, 23, 5, 5, 17, Y),
-    Row({205}, 5, 11, 6, 21, 5, 0, 11, Y),
-    Row({208, 430}, 4, kEveryFrame, 1, 17, 5, 1, 16, Y),
-    Row({215}, 7, 11, 4, 21, 5, 10, 22, Y),
-    Row({217}, 7, 11, 3, 23, 5, 8, 24, Y),
-    Row({219, 399}, 6, 13, 4, 21, 5, 9, 22, Y),
+    Row({394, 454}, 5, 8, 6, 21, 5, 6, 15, Y),
+    Row({385}, 5, 8, 4, 23, 5, 5, 17, Y),
+    Row({430}, 4, kEveryFrame, 1, 17, 5, 1, 16, Y),
+    Row({399}, 6, 13, 4, 21, 5, 9, 22, Y),
     Row({301, 303}, 3, kEveryFrame, 7, 24, 5, 10, 31, Y),
     Always({305, 347}, -19, 19, 10, -15, 4, Y),
     Always({306, 307, 320}, -22, 22, 5, 0, 16, Y),
@@ -111,9 +67,11 @@ const AttackBoxRow kRows[] = {
     Always({456}, -16, 16, 7, 0, 32, N),
     Reach(Always({469, 470}, 0, 39, 10, 5, 20, Y), BoxReach::kSwingCycle),
     Always({471}, 6, 30, 5, 0, 24, Y),
-    Row({1001}, 10, 19, -40, 40, 21, 0, 33, Y),
 };
 
 }  // namespace
 
-std::span<const AttackBoxRow> KKAttackBoxRows() { return kRows; }
+std::span<const AttackBoxRow> KKAttackBoxRows() {
+  static const std::vector<AttackBoxRow> rows = ExtendRows<AttackBoxRow>(SharedAttackBoxRows(), kRows);
+  return rows;
+}

@@ -1,6 +1,5 @@
 // The fighting CPU carrying out its plan: moving by Walk and Dash and the virtual pad,
-// and starting an attack at the right distance. A state without its code yet is passed
-// over exactly as a human's buttons pass it over.
+// and starting an attack at the right distance.
 #include <cstdlib>
 #include <initializer_list>
 
@@ -9,7 +8,6 @@
 #include "core/actor_frame.h"
 #include "core/geometry.h"
 #include "modes/kk/event_kk.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_cpu.h"
 #include "platform/platform.h"
 
@@ -202,7 +200,7 @@ void PlanActNow(KKCpu& cpu) {
   me.cpuPlan = 99;
   me.stateFrame = 0;
   cpu.FaceX(t.x);
-  if (cpu.Ability(101) && RandomUpTo(3) == 0 && KKStateHasCode(421)) {
+  if (cpu.Ability(101) && RandomUpTo(3) == 0) {
     if (cpu.d >= 2 && me.y > 101) me.facing = me.x < 184 ? -1 : 1;
     cpu.Enter(421);
     return;
@@ -269,20 +267,20 @@ void AirAttackArmed(KKCpu& cpu) {
   const int16_t plainB = jump ? int16_t{205} : int16_t{208};
   if (cpu.Carrying()) {
     const bool spin = cpu.Ability(75) && RandomUpTo(3) < 3;
-    cpu.Start(FirstCodedChoice({{spin, 423}, {true, 113}, {true, 219}}));
+    cpu.Start(FirstChoice({{spin, 423}, {true, 113}, {true, 219}}));
     return;
   }
   if (cpu.Ability(28) && RandomUpTo(2) != 0 && cpu.Start(372)) return;
   if (cpu.Ability(130)) {
-    cpu.Start(FirstCodedChoice({{true, 133}, {true, 219}}));
+    cpu.Start(FirstChoice({{true, 133}, {true, 219}}));
     return;
   }
   if (!cpu.Ability(14) && !cpu.Ability(79) && RandomUpTo(2) == 0) {
-    cpu.Start(FirstCodedChoice({{true, 133}, {true, 219}}));
+    cpu.Start(FirstChoice({{true, 133}, {true, 219}}));
     return;
   }
   if (cpu.d >= 2) me.facing = me.x < 184 ? 1 : -1;
-  cpu.Start(FirstCodedChoice({{true, 143}, {true, plainB}}));
+  cpu.Start(FirstChoice({{true, 143}, {true, plainB}}));
 }
 
 void AirAttackOnTheSpot(KKCpu& cpu) {
@@ -297,9 +295,9 @@ void AirAttackOnTheSpot(KKCpu& cpu) {
   const int w = AnyOf(cpu, {2, 64, 6, 59, 17, 11, 114}) ? b / 2 : 5 * b;
   const int r = RandomUpTo(w + a);
   if (r > a) {
-    cpu.Start(FirstCodedChoice({{cpu.Ability(33), 389}, {cpu.Ability(98), 420}, {cpu.Ability(70), 354}, {true, 205}}));
+    cpu.Start(FirstChoice({{cpu.Ability(33), 389}, {cpu.Ability(98), 420}, {cpu.Ability(70), 354}, {true, 205}}));
   } else {
-    cpu.Start(FirstCodedChoice({{cpu.Ability(32), 388}, {cpu.Ability(11), 412}, {true, 219}}));
+    cpu.Start(FirstChoice({{cpu.Ability(32), 388}, {cpu.Ability(11), 412}, {true, 219}}));
   }
 }
 
@@ -313,7 +311,7 @@ void AirAttackOnTheRun(KKCpu& cpu) {
   const int b = me.GetEffectiveAttackB();
   const int r = RandomUpTo(a + 4 * b);
   const int k = RandomUpTo(9);
-  cpu.Start(FirstCodedChoice({{cpu.Ability(12) && k <= 6, 387}, {cpu.Ability(33) && k < 4, 389},
+  cpu.Start(FirstChoice({{cpu.Ability(12) && k <= 6, 387}, {cpu.Ability(33) && k < 4, 389},
                               {cpu.Ability(32) && k <= 3, 388}, {cpu.Ability(24) && k <= 3, 358},
                               {cpu.Ability(98) && k <= 3, 420}, {cpu.Ability(37) && k <= 3, 429},
                               {r < 4 * b, 208}, {true, 219}}));

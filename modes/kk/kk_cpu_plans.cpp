@@ -2,9 +2,9 @@
 // of its stages.
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/actor_frame.h"
 #include "core/cpu_target.h"
 #include "modes/kk/event_kk.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_cpu.h"
 #include "platform/platform.h"
 
@@ -185,10 +185,8 @@ void ChoosePlan(KKCpu& cpu, int16_t oldPlan) {
   const Actor& t = cpu.Target();
   const int dx = cpu.Dx(), dy = cpu.Dy();
   const Item& carried = cpu.match.items[me.carriedItem >= 0 && me.carriedItem < kItemCount ? me.carriedItem : 0];
-  // Until the armed and holding attacks have their code, a CPU with something in hand
-  // chooses as an empty-handed one: it could only stand and swing where it is.
-  const bool carrying = cpu.Carrying() && KKStateHasCode(111);
-  const bool holding = cpu.Holding() && (KKStateHasCode(131) || KKStateHasCode(141));
+  const bool carrying = cpu.Carrying();
+  const bool holding = cpu.Holding();
   if (!carrying && !holding) {
     if (d >= 2 && me.cpuMood == kMoodNone && !cpu.Carrying() && KindFiveOnStage(cpu)) {
       cpu.SetPlan(7, 10);

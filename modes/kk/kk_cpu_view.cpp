@@ -4,9 +4,9 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/actor_frame.h"
 #include "core/geometry.h"
 #include "modes/kk/event_kk.h"
-#include "modes/kk/kk_coded_states.h"
 #include "platform/platform.h"
 
 KKCpu::KKCpu(EventKK& m, int16_t p)
@@ -23,7 +23,7 @@ Actor& KKCpu::Target() const {
 }
 int KKCpu::Dx() const { return std::abs(me.x - Target().x); }
 int KKCpu::Dy() const { return std::abs(me.y - Target().y); }
-bool KKCpu::Ability(int k) const { return me.abilities[k] != 0; }
+bool KKCpu::Ability(int k) const { return AbilityActs(match.rules, me, k); }
 bool KKCpu::Holding() const { return me.heldPlayer != kNoPlayer; }
 bool KKCpu::Carrying() const { return me.carriedKind != 0; }
 bool KKCpu::AnyItem() const {
@@ -93,7 +93,7 @@ void KKCpu::Dash() {
   }
 }
 bool KKCpu::Enter(int16_t state) {
-  if (!KKStateHasCode(state)) return false;
+  if (state < 0) return false;
   me.actionState = state;
   me.stateFrame = 0;
   return true;
@@ -105,10 +105,10 @@ bool KKCpu::Start(int16_t state) {
   return true;
 }
 void KKCpu::StartAStrike() {
-  Start(FirstCodedChoice({{Holding(), 131}, {Carrying(), 111}, {true, ActionState::StrikeA}}));
+  Start(FirstChoice({{Holding(), 131}, {Carrying(), 111}, {true, ActionState::StrikeA}}));
 }
 void KKCpu::StartBStrike() {
-  Start(FirstCodedChoice({{Holding(), 141}, {Carrying(), 121}, {true, ActionState::StrikeB}}));
+  Start(FirstChoice({{Holding(), 141}, {Carrying(), 121}, {true, ActionState::StrikeB}}));
 }
 void KKCpu::PickAB() {
   const int a = me.GetEffectiveAttackA();

@@ -45,8 +45,8 @@ struct KKCpu {
   void TurnToward(int16_t tx);
   void Walk();
   void Dash();
-  // Frame 0 of the state with the plan dropped to 99; false (nothing changed) when the
-  // state has no code yet, so that the caller falls through to its next choice.
+  // Frame 0 of the state with the plan dropped to 99; false (nothing changed) for no
+  // state (-1), so that the caller falls through to its next choice.
   bool Start(int16_t state);
   // The same without touching the plan.
   bool Enter(int16_t state);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/message_lines.h"
-#include "modes/kk/kk_coded_states.h"
+#include "core/states/attack_rows.h"
 #include "platform/platform.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr double U = kKnockVzUnchanged;
 Actor& Victim(BlowContext& c) { return c.match.actors[c.victim]; }
 Actor& Attacker(BlowContext& c) { return c.match.actors[c.attacker]; }
 
-void AddStun2_5(BlowContext& c) { Victim(c).stun += 2.5; }
 void AddStun10(BlowContext& c) { Victim(c).stun += 10; }
 void ClearStun(BlowContext& c) { Victim(c).stun = 0; }
 void LowerStun1(BlowContext& c) { Victim(c).stun -= 1; }
@@ -62,15 +62,12 @@ void StatusRoll(BlowContext& c) {
 
 using In = const BlowInputs&;
 
+// The skills' rows and the held swing; the shared states' rows come first.
 const DamageRow kRows[] = {
-    {{111, 113, 114, 116, 118, 119, 422, 423}, [](In i) { return i.I + i.s; }, 1, U, 3, false, nullptr},
+    {{422, 423, -1, -1, -1, -1, -1, -1}, [](In i) { return i.I + i.s; }, 1, U, 3, false, nullptr},
     {{131, 133, -1, -1, -1, -1, -1, -1}, [](In i) { return i.holding ? i.I + 3 * (i.h + 1) : 0.0; }, 1, U, 3, false, nullptr},
-    {{178, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return i.I + i.s; }, 1, 1.5, 3, false, nullptr},
-    {{201, 205, 454, -1, -1, -1, -1, -1}, [](In i) { return i.B + 1; }, 1, U, 0, false, nullptr},
-    {{203, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return std::max(1.2 * i.B + 5, 6.5); }, 1, 1.5, 0, true, nullptr},
-    {{208, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return i.B + 1; }, 1, U, 0, false, AddStun2_5},
-    {{215, 219, 383, 384, -1, -1, -1, -1}, [](In i) { return i.A; }, 1, U, 0, false, nullptr},
-    {{217, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return std::max(1.5 * i.A + 4, 8.5); }, 1, 1.5, 0, true, nullptr},
+    {{454, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return i.B + 1; }, 1, U, 0, false, nullptr},
+    {{383, 384, -1, -1, -1, -1, -1, -1}, [](In i) { return i.A; }, 1, U, 0, false, nullptr},
     {{301, 303, 312, 314, -1, -1, -1, -1}, [](In i) { return 0.6 * i.A; }, 1, U, 3, false, nullptr},
     {{305, 347, -1, -1, -1, -1, -1, -1}, [](In i) { return 1.2 * i.B; }, 3.5, 1.0, 0, false, nullptr},
     {{306, 307, -1, -1, -1, -1, -1, -1}, [](In i) { return std::fabs(i.vx) + 2.2 * (i.g + 1); }, 1, U, 3, false, nullptr},
@@ -124,7 +121,6 @@ const DamageRow kRows[] = {
     {{456, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return i.A + 3 * i.g; }, 1, U, 0, false, nullptr},
     {{469, 470, -1, -1, -1, -1, -1, -1}, [](In i) { return i.holding ? i.I + 3 * (i.h + 1) : 0.0; }, 1, U, 3, false, SqueezeHeld},
     {{471, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return i.holding ? 2.5 * (i.h + 1) : 0.0; }, 1, U, 0, false, nullptr},
-    {{1001, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return 3.5 * i.S; }, 3.5, 1.5, 1.5, false, nullptr},
 };
 
 // ---- status bands ----------------------------------------------------------------
@@ -161,9 +157,7 @@ const BodyBlow kBodies[] = {
     {320, 3, 3, 1, U, -1},
 };
 
-int16_t KKParryState(const Actor&) {
-  return KKStateHasCode(ActionState::Parry) ? ActionState::Parry : int16_t{-1};
-}
+int16_t KKParryState(const Actor&) { return ActionState::Parry; }
 
 bool BreaksKKHold(int16_t state) { return state == 447 || state == 471; }
 
@@ -179,7 +173,7 @@ bool IsFlyingState(int16_t s) {
 bool KKReaction(EventAbstract& match, int16_t player) {
   Actor& p = match.actors[player];
   const bool front = BlowFromFront(p);
-  const bool shrugs = p.abilities[128] != 0 && p.dashing != 0;
+  const bool shrugs = AbilityActs(match.rules, p, 128) && p.dashing != 0;
   if (IsFlyingState(p.actionState)) {
     p.stun = 0;
     return true;
@@ -213,13 +207,18 @@ bool KKReaction(EventAbstract& match, int16_t player) {
   return true;
 }
 
-const HitRules kHitRules{kRows, kBodies, true, false, true, KKParryState, false};
 const DamageRules kDamageRules{KKReaction, false, BreaksKKHold};
 
 }  // namespace
 
-std::span<const DamageRow> KKDamageRows() { return kRows; }
-const HitRules& KKHitRules() { return kHitRules; }
+std::span<const DamageRow> KKDamageRows() {
+  static const std::vector<DamageRow> rows = ExtendRows<DamageRow>(SharedDamageRows(), kRows);
+  return rows;
+}
+const HitRules& KKHitRules() {
+  static const HitRules rules{KKDamageRows(), kBodies, false, true, KKParryState, false};
+  return rules;
+}
 const DamageRules& KKDamageRules() { return kDamageRules; }
 
 void ApplyStatusBand(EventAbstract& match, Actor& victim, int r) {

@@ -6,9 +6,10 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/actor_frame.h"
 #include "core/input.h"
 #include "modes/kk/event_kk.h"
-#include "modes/kk/kk_coded_states.h"
+#include "modes/kk/kk_rules.h"
 
 namespace {
 
@@ -20,25 +21,23 @@ class InputRules {
 
  private:
   bool Held(ActorButton b) const { return a_.buttons[b] != 0; }
-  bool Ability(int k) const { return a_.abilities[k] != 0; }
+  bool Ability(int k) const { return AbilityActs(kFightingRules, a_, k); }
   bool Holding() const { return a_.heldPlayer != kNoPlayer; }
   bool Carrying() const { return a_.carriedKind != 0; }
   bool EmptyHanded() const { return !Carrying() && !Holding(); }
 
-  // A new state: frame 0. A state without its code yet refuses and the row falls through.
+  // A new state: frame 0.
   bool Enter(int16_t state) {
-    if (!KKStateHasCode(state)) return false;
     a_.actionState = state;
     a_.stateFrame = 0;
     return true;
   }
   bool EnterKeepingFrame(int16_t state) {
-    if (!KKStateHasCode(state)) return false;
     a_.actionState = state;
     return true;
   }
   bool FirstOf(std::initializer_list<StateChoice> choices) {
-    const int16_t state = FirstCodedChoice(choices);
+    const int16_t state = FirstChoice(choices);
     return state >= 0 && Enter(state);
   }
 
@@ -401,7 +400,7 @@ void InputRules::Run() {
 void ReadKKInput(Actor& actor) {
   InputRules(actor).Run();
   if (actor.invisible != 0 && actor.buttons[kButtonB] == 0) actor.invisible = 0;
-  if (actor.abilities[60] != 0) {
+  if (AbilityActs(kFightingRules, actor, 60)) {
     actor.shotVariant = actor.buttons[kButtonDown] != 0 && DetectDoubleTapDown(actor) ? 1 : 0;
   }
 }

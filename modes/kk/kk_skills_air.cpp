@@ -9,13 +9,11 @@
 #include "core/geometry.h"
 #include "core/shot.h"
 #include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/state_steps.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int16_t kLeapJump = 18;
-constexpr int16_t kLandingShock = 402;
 
 // ---- multi-hit air strings ---------------------------------------------------------
 
@@ -105,7 +103,7 @@ void RunLeap(ActorFrame& f, const Leap& leap) {
   BounceOffWall(f);
   if (!f.landed) return;
   a.Land();
-  if (leap.shock) EnterAt(a, kLandingShock);
+  if (leap.shock) EnterAt(a, ActionState::LandingShock);
 }
 
 struct Dust {
@@ -241,7 +239,7 @@ void StoopingDive(ActorFrame& f) {
   if (HitLanded(a)) {
     a.vx = -a.facing;
     a.vy = 0;
-    EnterAt(a, kLeapJump);
+    EnterAt(a, ActionState::LeapJump);
     if (RandomUpTo(3) < 3) {
       a.cpuPlan = 13;
       a.cpuPlanTimer = -1;
@@ -445,55 +443,50 @@ void SpringRebound(ActorFrame& f) {
 
 }  // namespace
 
-bool RunKKAirSkillState(ActorFrame& f) {
-  Actor& a = f.me;
-  const int16_t s = a.actionState;
-  if (const AirString* string = FindStateRule(kAirStrings, s)) {
-    a.stateFrame += 1;
-    RunAirString(f, *string);
-    return true;
-  }
-  if (const Leap* leap = FindStateRule(kLeaps, s)) {
-    a.stateFrame += 1;
-    RunLeap(f, *leap);
-    return true;
-  }
-  switch (s) {
-    case 305: case 347: case 353: case 354: case 355: case 356: case 358: case 365:
-    case 373: case 374: case 375: case 382: case 386: case 387: case 388: case 389:
-    case 396: case 399: case 402: case 411: case 412: case 420: case 429: case 430:
-    case 431: case 442: case 456: case 457: case 467:
-      break;
-    default:
-      return false;
-  }
-  a.stateFrame += 1;
-  switch (s) {
-    case 305: case 347: HoveringSpin(f); break;
-    case 353: case 431: case 442: AirSpring(f); break;
-    case 354: HopBeforeDrop(f, 1.3, 0.5, kNoSound, 12, 355); break;
-    case 373: HopBeforeDrop(f, 1.3, 0.5, kNoSound, 24, 374); break;
-    case 355: StraightDrop(f, 356); break;
-    case 374: StraightDrop(f, 375); break;
-    case 356: PoundImpact(f); break;
-    case 375: CrashImpact(f); break;
-    case 358: DroppingString(f); break;
-    case 365: DropKick(f); break;
-    case 382: ItemDive(f); break;
-    case 467: ItemDiveLanding(f); break;
-    case 386: Gust(f); break;
-    case 387: LateAirBlow(f, false); break;
-    case 412: LateAirBlow(f, true); break;
-    case 388: PoundSweep(f, true); break;
-    case 389: PoundSweep(f, false); break;
-    case 396: case 399: ImpactAirBlow(f); break;
-    case 402: LandingShock(f); break;
-    case 411: ChargedAirBlow(f); break;
-    case 420: StoopingDive(f); break;
-    case 429: HopBeforeDrop(f, 2.2, 3.7, 21, 10, 430); break;
-    case 430: DashDive(f); break;
-    case 456: SpringKick(f); break;
-    default: SpringRebound(f); break;  // 457
-  }
-  return true;
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {305, 305, kCount, HoveringSpin},
+    {347, 347, kCount, HoveringSpin},
+    {353, 353, kCount, AirSpring},
+    {431, 431, kCount, AirSpring},
+    {442, 442, kCount, AirSpring},
+    {354, 354, kCount, [](ActorFrame& f) { HopBeforeDrop(f, 1.3, 0.5, kNoSound, 12, 355); }},
+    {373, 373, kCount, [](ActorFrame& f) { HopBeforeDrop(f, 1.3, 0.5, kNoSound, 24, 374); }},
+    {355, 355, kCount, [](ActorFrame& f) { StraightDrop(f, 356); }},
+    {374, 374, kCount, [](ActorFrame& f) { StraightDrop(f, 375); }},
+    {356, 356, kCount, PoundImpact},
+    {375, 375, kCount, CrashImpact},
+    {358, 358, kCount, DroppingString},
+    {365, 365, kCount, DropKick},
+    {382, 382, kCount, ItemDive},
+    {467, 467, kCount, ItemDiveLanding},
+    {386, 386, kCount, Gust},
+    {387, 387, kCount, [](ActorFrame& f) { LateAirBlow(f, false); }},
+    {412, 412, kCount, [](ActorFrame& f) { LateAirBlow(f, true); }},
+    {388, 388, kCount, [](ActorFrame& f) { PoundSweep(f, true); }},
+    {389, 389, kCount, [](ActorFrame& f) { PoundSweep(f, false); }},
+    {396, 396, kCount, ImpactAirBlow},
+    {399, 399, kCount, ImpactAirBlow},
+    {ActionState::LandingShock, ActionState::LandingShock, kCount, LandingShock},
+    {411, 411, kCount, ChargedAirBlow},
+    {420, 420, kCount, StoopingDive},
+    {429, 429, kCount, [](ActorFrame& f) { HopBeforeDrop(f, 2.2, 3.7, 21, 10, 430); }},
+    {430, 430, kCount, DashDive},
+    {456, 456, kCount, SpringKick},
+    {457, 457, kCount, SpringRebound},
+};
+
+void AirStringState(ActorFrame& f) { RunAirString(f, *FindStateRule(kAirStrings, f.me.actionState)); }
+void LeapState(ActorFrame& f) { RunLeap(f, *FindStateRule(kLeaps, f.me.actionState)); }
+
+}  // namespace
+
+StateFamily KKAirSkillRows() {
+  static const FamilyRows rows =
+      FamilyRows(kRows).PerRule(kAirStrings, AirStringState)
+          .PerRule(kLeaps, LeapState);
+  return rows.Rows();
 }

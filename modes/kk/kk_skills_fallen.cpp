@@ -10,12 +10,10 @@
 #include "core/geometry.h"
 #include "core/shot.h"
 #include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/state_steps.h"
 
 namespace {
 
-constexpr int16_t kFall = 21;
-constexpr int16_t kDownedHit = 68;
 
 bool IsPlayer(int16_t i) { return i >= 0 && i < kPlayerCount; }
 
@@ -24,11 +22,11 @@ Actor* Linked(ActorFrame& f) {
   return IsPlayer(v) && v != f.player ? &f.match.actors[v] : nullptr;
 }
 
-bool Lying(const Actor& v) { return v.actionState == ActionState::Downed || v.actionState == kDownedHit; }
+bool Lying(const Actor& v) { return v.actionState == ActionState::Downed || v.actionState == ActionState::DownedHit; }
 
 void Strike(Actor& victim, double damage) {
   victim.SetPendingDamage(damage);
-  EnterAt(victim, kDownedHit);
+  EnterAt(victim, ActionState::DownedHit);
 }
 
 void SitOn(Actor& a, const Actor& victim) {
@@ -143,7 +141,7 @@ void HeldPunches(ActorFrame& f) {
     if (ground) {
       a.ResetToStanding();
     } else {
-      EnterAt(a, kFall);
+      EnterAt(a, ActionState::Fall);
     }
     return;
   }
@@ -369,33 +367,28 @@ void HeavyLandingBounce(ActorFrame& f, bool first) {
 
 }  // namespace
 
-bool RunKKFallenSkillState(ActorFrame& f) {
-  Actor& a = f.me;
-  switch (a.actionState) {
-    case 366: case 367: case 368: case 371: case 372: case 404: case 405: case 432: case 454:
-    case 476: case 477: case 478: case 479: case 481:
-      break;
-    default:
-      return false;
-  }
-  const int32_t before = a.stateFrame;
-  const bool first = before == 0;
-  a.stateFrame += 1;
-  switch (a.actionState) {
-    case 366: Mount(f); break;
-    case 367: MountPunches(f); break;
-    case 368: Stomp(f, first); break;
-    case 371: case 372: HeldPunches(f); break;
-    case 432: DrainingPunches(f); break;
-    case 404: SitDown(f); break;
-    case 405: Seat(f, before); break;
-    case 476: RideLeap(f, first); break;
-    case 477: Rider(f, before); break;
-    case 478: Ridden(f, before); break;
-    case 479: RiddenBounce(f, first); break;
-    case 454: Shockwave(f, first); break;
-    case 481: HeavyLandingBounce(f, first); break;
-    default: break;
-  }
-  return true;
-}
+namespace {
+
+using enum FrameRule;
+
+// The handlers that take the frame before the count get it back as stateFrame - 1.
+constexpr StateRow kRows[] = {
+    {366, 366, kCount, Mount},
+    {367, 367, kCount, MountPunches},
+    {368, 368, kCount, [](ActorFrame& f) { Stomp(f, f.me.stateFrame == 1); }},
+    {371, 371, kCount, HeldPunches},
+    {372, 372, kCount, HeldPunches},
+    {432, 432, kCount, DrainingPunches},
+    {404, 404, kCount, SitDown},
+    {405, 405, kCount, [](ActorFrame& f) { Seat(f, f.me.stateFrame - 1); }},
+    {476, 476, kCount, [](ActorFrame& f) { RideLeap(f, f.me.stateFrame == 1); }},
+    {477, 477, kCount, [](ActorFrame& f) { Rider(f, f.me.stateFrame - 1); }},
+    {478, 478, kCount, [](ActorFrame& f) { Ridden(f, f.me.stateFrame - 1); }},
+    {479, 479, kCount, [](ActorFrame& f) { RiddenBounce(f, f.me.stateFrame == 1); }},
+    {454, 454, kCount, [](ActorFrame& f) { Shockwave(f, f.me.stateFrame == 1); }},
+    {481, 481, kCount, [](ActorFrame& f) { HeavyLandingBounce(f, f.me.stateFrame == 1); }},
+};
+
+}  // namespace
+
+StateFamily KKFallenSkillRows() { return kRows; }

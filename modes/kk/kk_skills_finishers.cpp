@@ -11,7 +11,7 @@
 #include "core/item.h"
 #include "core/shot.h"
 #include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/state_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -328,7 +328,7 @@ void ReflectorTurn(Actor& a, bool frameZero) {
 void LiftItems(ActorFrame& f) {
   f.Sound(34);
   for (Item& item : f.match.items) {
-    if (item.state == ItemState::Carried || item.state == ItemState::Absent) continue;
+    if (!IsItemLoose(item.state)) continue;
     item.state = ItemState::Rising;
     item.tick = 0;
     item.thrower = f.player;
@@ -486,46 +486,42 @@ void RisingBlast(ActorFrame& f, bool frameZero) {
 
 }  // namespace
 
-bool CountStateFrame(Actor& a) {
-  const bool first = a.stateFrame == 0;
-  a.stateFrame += 1;
-  return first;
+namespace {
+
+using enum FrameRule;
+
+void ReflectorRecoil(ActorFrame& f) {
+  Friction(f.me);
+  if (f.me.stateFrame >= 7) f.me.ResetToStanding();
 }
 
-bool RunKKFinisherSkillState(ActorFrame& f) {
-  Actor& a = f.me;
-  const int16_t s = a.actionState;
-  if (const FinisherRule* r = FindStateRule(kStrikingFinishers, s)) {
-    a.stateFrame += 1;
-    StrikingFinisher(f, *r);
-    return true;
-  }
-  if (const FinisherRule* r = FindStateRule(kFiringFinishers, s)) {
-    a.stateFrame += 1;
-    FiringFinisher(f, *r);
-    return true;
-  }
-  switch (s) {
-    case 439: a.stateFrame += 1; OrbCharge(f); return true;
-    case 351: a.stateFrame += 1; TurningFan(f); return true;
-    case 424: { const bool z = CountStateFrame(a); ShotShower(f, z); return true; }
-    case 453: { const bool z = CountStateFrame(a); Lob(f, z); return true; }
-    case 379: a.stateFrame += 1; SpecialShotCharge(f); return true;
-    case 444: a.stateFrame += 1; Reflector(f); return true;
-    case 445:
-      a.stateFrame += 1;
-      Friction(a);
-      if (a.stateFrame >= 7) a.ResetToStanding();
-      return true;
-    case 468: { const bool z = CountStateFrame(a); ReflectorTurn(a, z); return true; }
-    case 348: a.stateFrame += 1; GroundLift(f); return true;
-    case 349: { const bool z = CountStateFrame(a); AirLift(f, z); return true; }
-    case 350: a.stateFrame += 1; LaunchItems(f); return true;
-    case 380: a.stateFrame += 1; PowerThrowWindUp(f); return true;
-    case 381: { const bool z = CountStateFrame(a); PowerThrow(f, z); return true; }
-    case 403: { const bool z = CountStateFrame(a); CopyStrength(f, z); return true; }
-    case 317: { const bool z = CountStateFrame(a); PowerUp(f, z); return true; }
-    case 443: { const bool z = CountStateFrame(a); RisingBlast(f, z); return true; }
-    default: return false;
-  }
+constexpr StateRow kRows[] = {
+    {439, 439, kCount, OrbCharge},
+    {351, 351, kCount, TurningFan},
+    {424, 424, kCount, [](ActorFrame& f) { ShotShower(f, f.me.stateFrame == 1); }},
+    {453, 453, kCount, [](ActorFrame& f) { Lob(f, f.me.stateFrame == 1); }},
+    {379, 379, kCount, SpecialShotCharge},
+    {444, 444, kCount, Reflector},
+    {445, 445, kCount, ReflectorRecoil},
+    {468, 468, kCount, [](ActorFrame& f) { ReflectorTurn(f.me, f.me.stateFrame == 1); }},
+    {348, 348, kCount, GroundLift},
+    {349, 349, kCount, [](ActorFrame& f) { AirLift(f, f.me.stateFrame == 1); }},
+    {350, 350, kCount, LaunchItems},
+    {380, 380, kCount, PowerThrowWindUp},
+    {381, 381, kCount, [](ActorFrame& f) { PowerThrow(f, f.me.stateFrame == 1); }},
+    {403, 403, kCount, [](ActorFrame& f) { CopyStrength(f, f.me.stateFrame == 1); }},
+    {317, 317, kCount, [](ActorFrame& f) { PowerUp(f, f.me.stateFrame == 1); }},
+    {443, 443, kCount, [](ActorFrame& f) { RisingBlast(f, f.me.stateFrame == 1); }},
+};
+
+void StrikingState(ActorFrame& f) { StrikingFinisher(f, *FindStateRule(kStrikingFinishers, f.me.actionState)); }
+void FiringState(ActorFrame& f) { FiringFinisher(f, *FindStateRule(kFiringFinishers, f.me.actionState)); }
+
+}  // namespace
+
+StateFamily KKFinisherSkillRows() {
+  static const FamilyRows rows =
+      FamilyRows(kRows).PerRule(kStrikingFinishers, StrikingState)
+          .PerRule(kFiringFinishers, FiringState);
+  return rows.Rows();
 }

@@ -6,7 +6,7 @@
 #include "core/geometry.h"
 #include "core/shot.h"
 #include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/state_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -171,33 +171,48 @@ void CounterBlow(ActorFrame& f) {
 
 }  // namespace
 
-bool RunKKGroundSkillState(ActorFrame& f) {
+namespace {
+
+// Three blows in one: armed again on frames 6 and 11.
+void TripleStrike(ActorFrame& f) {
   Actor& a = f.me;
-  const int16_t s = a.actionState;
-  if (const GroundString* string = FindStateRule(kGroundStrings, s)) {
-    a.stateFrame += 1;
-    RunGroundString(f, *string);
-    return true;
+  Friction(a);
+  if (a.stateFrame == 1) a.vy = 0;
+  if (a.stateFrame == 1 || a.stateFrame == 6 || a.stateFrame == 11) {
+    Arm(a);
+    f.Sound(kSoundShot);
   }
-  switch (s) {
-    case 335: case 357: case 362: case 363: case 364: case 394: case 395: case 397:
-    case 398: case 409: case 418: case 419:
-      break;
-    default:
-      return false;
-  }
-  a.stateFrame += 1;
-  switch (s) {
-    case 335: LandingUppercut(f); break;
-    case 357: SlidingString(f); break;
-    case 362: case 363: ChargeStance(f); break;
-    case 364: SlowingBlow(f); break;
-    case 394: ImpactBlow(f, 395); break;
-    case 397: ImpactBlow(f, 398); break;
-    case 395: case 398: ImpactShown(f); break;
-    case 409: SpinningParry(f); break;
-    case 418: RisingCounter(f); break;
-    default: CounterBlow(f); break;  // 419
-  }
-  return true;
+  if (a.stateFrame >= 15) a.ResetToStanding();
+}
+
+}  // namespace
+
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {301, 301, kCount, TripleStrike},
+    {335, 335, kCount, LandingUppercut},
+    {357, 357, kCount, SlidingString},
+    {362, 362, kCount, ChargeStance},
+    {363, 363, kCount, ChargeStance},
+    {364, 364, kCount, SlowingBlow},
+    {394, 394, kCount, [](ActorFrame& f) { ImpactBlow(f, 395); }},
+    {397, 397, kCount, [](ActorFrame& f) { ImpactBlow(f, 398); }},
+    {395, 395, kCount, ImpactShown},
+    {398, 398, kCount, ImpactShown},
+    {409, 409, kCount, SpinningParry},
+    {418, 418, kCount, RisingCounter},
+    {419, 419, kCount, CounterBlow},
+};
+
+void GroundStringState(ActorFrame& f) { RunGroundString(f, *FindStateRule(kGroundStrings, f.me.actionState)); }
+
+}  // namespace
+
+StateFamily KKGroundSkillRows() {
+  static const FamilyRows rows =
+      FamilyRows(kRows).PerRule(kGroundStrings, GroundStringState);
+  return rows.Rows();
 }

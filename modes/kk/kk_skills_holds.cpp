@@ -10,16 +10,11 @@
 #include "core/geometry.h"
 #include "core/item.h"
 #include "core/shot.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/state_steps.h"
 
 namespace {
 
-constexpr int16_t kFall = 21;
-constexpr int16_t kDownedHit = 68;
-constexpr int16_t kTumble = 86;
-constexpr int16_t kDragged = 473;
 
 void PlaceAt(Actor& a, int x, int y, int z) {
   a.x = static_cast<int16_t>(x);
@@ -69,7 +64,7 @@ void SlamDown(ActorFrame& f, bool withSound) {
   Actor* held = Seized(f);
   if (held == nullptr) return;
   PlaceAt(*held, a.x + 16 * a.facing, a.y, a.z);
-  EnterAt(*held, kDownedHit);
+  EnterAt(*held, ActionState::DownedHit);
   held->downCounter = 1200;
   held->SetPendingDamage(4 * a.holdPower + 2 * held->grabStrength);
   if (withSound) f.Sound(4);
@@ -100,7 +95,7 @@ void Slam(ActorFrame& f, bool first) {
     held->x = static_cast<int16_t>(a.x + 12 * a.facing);
     held->z = static_cast<int16_t>(a.z + 4);
   }
-  if (frame == 18 && f.Ability(119) && KKStateHasCode(455)) {
+  if (frame == 18 && f.Ability(119)) {
     a.actionState = 455;  // the count goes on
     return;
   }
@@ -129,7 +124,7 @@ void Piledriver(ActorFrame& f, bool first) {
   Actor* held = Seized(f);
   if (first) {
     if (held == nullptr || held->actionState != ActionState::Downed) {
-      EnterAt(a, kFall);
+      EnterAt(a, ActionState::Fall);
       return;
     }
     Stop(a);
@@ -172,7 +167,7 @@ void Piledriver(ActorFrame& f, bool first) {
   a.z = 1;
   a.vz = 3.5;
   a.vx = -0.5 * a.facing;  // he springs back off the body
-  EnterAt(a, kFall);
+  EnterAt(a, ActionState::Fall);
 }
 
 // ---- counter-throw ------------------------------------------------------------------
@@ -288,7 +283,7 @@ void Swing(ActorFrame& f, bool first) {
     if (ground) {
       a.ResetToStanding();
     } else {
-      EnterAt(a, kFall);
+      EnterAt(a, ActionState::Fall);
     }
     return;
   }
@@ -315,7 +310,7 @@ void DragCarry(ActorFrame& f, Actor& held) {
 }
 
 void TumbleAway(Actor& a) {
-  EnterAt(a, kTumble);
+  EnterAt(a, ActionState::Tumble);
   a.vz = 2;
 }
 
@@ -336,7 +331,7 @@ void DragRun(ActorFrame& f) {
     a.dashing = 1;
     a.vx = (a.GetEffectiveSpeed() - held->grabStrength + 5) * 0.1 * a.facing;
     a.vy = 0;
-    EnterAt(*held, kDragged);
+    EnterAt(*held, ActionState::Dragged);
   } else {
     const double limit = 1.25 * std::fabs(ComputeWalkVelocity(a));
     a.vx = std::clamp(a.vx * 1.02, -limit, limit);
@@ -361,7 +356,7 @@ void DragRelease(ActorFrame& f) {
   }
   DragCarry(f, *held);
   if (frame != 5) return;
-  if (held->actionState == kDragged) {
+  if (held->actionState == ActionState::Dragged) {
     EnterAt(*held, 474);
     held->lastAttacker = f.player;
     held->x = static_cast<int16_t>(a.x + 25 * a.facing);
@@ -433,32 +428,30 @@ void SlidingBodyOnFloor(ActorFrame& f) {
 
 }  // namespace
 
-bool RunKKHoldSkillState(ActorFrame& f) {
-  Actor& a = f.me;
-  switch (a.actionState) {
-    case 319: case 320: case 360: case 361: case 434: case 435: case 436: case 447: case 448:
-    case 449: case 450: case 455: case 469: case 470: case 471: case 472: case 474:
-      break;
-    default:
-      return false;
-  }
-  const bool first = a.stateFrame == 0;
-  a.stateFrame += 1;
-  switch (a.actionState) {
-    case 447: GrabDowned(f, first); break;
-    case 448: Grabbed(f, first); break;
-    case 449: Slam(f, first); break;
-    case 455: PowerSlam(f); break;
-    case 360: Piledriver(f, first); break;
-    case 434: CounterThrow(f); break;
-    case 450: case 361: case 435: case 436: HeldByOther(f); break;
-    case 469: case 470: Swing(f, first); break;
-    case 471: DragRun(f); break;
-    case 472: DragRelease(f); break;
-    case 474: DraggedSlide(f); break;
-    case 319: SlidingBody(f, first); break;
-    case 320: SlidingBodyOnFloor(f); break;
-    default: break;
-  }
-  return true;
-}
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {447, 447, kCount, [](ActorFrame& f) { GrabDowned(f, f.me.stateFrame == 1); }},
+    {448, 448, kCount, [](ActorFrame& f) { Grabbed(f, f.me.stateFrame == 1); }},
+    {449, 449, kCount, [](ActorFrame& f) { Slam(f, f.me.stateFrame == 1); }},
+    {455, 455, kCount, PowerSlam},
+    {360, 360, kCount, [](ActorFrame& f) { Piledriver(f, f.me.stateFrame == 1); }},
+    {434, 434, kCount, CounterThrow},
+    {450, 450, kCount, HeldByOther},
+    {361, 361, kCount, HeldByOther},
+    {435, 435, kCount, HeldByOther},
+    {436, 436, kCount, HeldByOther},
+    {469, 469, kCount, [](ActorFrame& f) { Swing(f, f.me.stateFrame == 1); }},
+    {470, 470, kCount, [](ActorFrame& f) { Swing(f, f.me.stateFrame == 1); }},
+    {471, 471, kCount, DragRun},
+    {472, 472, kCount, DragRelease},
+    {474, 474, kCount, DraggedSlide},
+    {319, 319, kCount, [](ActorFrame& f) { SlidingBody(f, f.me.stateFrame == 1); }},
+    {320, 320, kCount, SlidingBodyOnFloor},
+};
+
+}  // namespace
+
+StateFamily KKHoldSkillRows() { return kRows; }

@@ -11,14 +11,10 @@
 #include "core/geometry.h"
 #include "core/item.h"
 #include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/state_steps.h"
 
 namespace {
 
-constexpr int16_t kLeapJump = 18;
-constexpr int16_t kFall = 21;
-constexpr int16_t kPickUp = 51;
-constexpr int16_t kTumble = 86;
 constexpr int16_t kNobody = 8;
 
 void Slowing(Actor& a) {
@@ -66,7 +62,7 @@ void BounceOffTheHit(Actor& a) {
   a.vz = 3.5;
   a.vx = -0.5 * a.facing;
   a.vy = 0;
-  EnterAtFrameZero(a, kFall);
+  EnterAtFrameZero(a, ActionState::Fall);
 }
 
 void Rush(ActorFrame& f, const RushRule& rule) {
@@ -235,7 +231,7 @@ void TeleportStrike(ActorFrame& f, bool frameZero) {
   Friction(a);
   if (HitLanded(a)) return;
   // Nobody was struck: the strike overreaches.
-  EnterWithoutPlan(a, kTumble);
+  EnterWithoutPlan(a, ActionState::Tumble);
   a.vz = 2;
   a.dashing = 0;
   a.raisedBox = 0;
@@ -280,7 +276,7 @@ void AirDash(ActorFrame& f) {
   }
   if (n >= 9 && n <= 15) Friction(a);
   if (n >= 16) {
-    a.actionState = kLeapJump;
+    a.actionState = ActionState::LeapJump;
     a.stateFrame = 6;
   }
 }
@@ -313,7 +309,7 @@ void ItemSpin(ActorFrame& f, const ItemSpinRule& rule) {
       a.Land();
       return;
     }
-    if (n >= rule.end) EnterAtFrameZero(a, kFall);
+    if (n >= rule.end) EnterAtFrameZero(a, ActionState::Fall);
   } else if (n >= rule.end) {
     ReturnToStanding(a);
   }
@@ -415,45 +411,48 @@ void JumpToItem(ActorFrame& f, bool frameZero) {
   if (i >= 0) {
     a.x = f.match.items[i].x;
     a.y = f.match.items[i].y;
-    EnterAtFrameZero(a, kPickUp);
+    EnterAtFrameZero(a, ActionState::PickUp);
     return;
   }
   a.ResetToStanding();
-  EnterAtFrameZero(a, kTumble);
+  EnterAtFrameZero(a, ActionState::Tumble);
   a.vx = a.facing;
   a.vz = 2;
 }
 
 }  // namespace
 
-bool RunKKRushSkillState(ActorFrame& f) {
-  Actor& a = f.me;
-  const int16_t s = a.actionState;
-  if (const RushRule* rush = FindStateRule(kRushes, s)) {
-    a.stateFrame += 1;
-    Rush(f, *rush);
-    return true;
-  }
-  if (const ItemSpinRule* spin = FindStateRule(kItemSpins, s)) {
-    a.stateFrame += 1;
-    ItemSpin(f, *spin);
-    return true;
-  }
-  switch (s) {
-    case 414: case 416: case 475: a.stateFrame += 1; MissedRush(a); return true;
-    case 426: { const bool z = CountStateFrame(a); GroundSpinAttack(f, z); return true; }
-    case 427: { const bool z = CountStateFrame(a); AirSpinAttack(f, z); return true; }
-    case 307: { const bool z = CountStateFrame(a); AirSpin(f, z); return true; }
-    case 306: a.stateFrame += 1; GroundSpin(f); return true;
-    case 446: a.stateFrame += 1; ZigZag(f); return true;
-    case 359: { const bool z = CountStateFrame(a); TeleportStrike(f, z); return true; }
-    case 464: { const bool z = CountStateFrame(a); DashJump(f, z); return true; }
-    case 465: a.stateFrame += 1; AirDash(f); return true;
-    case 422: { const bool z = CountStateFrame(a); SweepingSwing(f, z); return true; }
-    case 423: { const bool z = CountStateFrame(a); AirSweepingSwing(f, z); return true; }
-    case 421: { const bool z = CountStateFrame(a); BackFlip(f, z); return true; }
-    case 318: a.stateFrame += 1; RisingTeleport(f); return true;
-    case 425: { const bool z = CountStateFrame(a); JumpToItem(f, z); return true; }
-    default: return false;
-  }
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {414, 414, kCount, [](ActorFrame& f) { MissedRush(f.me); }},
+    {416, 416, kCount, [](ActorFrame& f) { MissedRush(f.me); }},
+    {475, 475, kCount, [](ActorFrame& f) { MissedRush(f.me); }},
+    {426, 426, kCount, [](ActorFrame& f) { GroundSpinAttack(f, f.me.stateFrame == 1); }},
+    {427, 427, kCount, [](ActorFrame& f) { AirSpinAttack(f, f.me.stateFrame == 1); }},
+    {307, 307, kCount, [](ActorFrame& f) { AirSpin(f, f.me.stateFrame == 1); }},
+    {306, 306, kCount, GroundSpin},
+    {446, 446, kCount, ZigZag},
+    {359, 359, kCount, [](ActorFrame& f) { TeleportStrike(f, f.me.stateFrame == 1); }},
+    {464, 464, kCount, [](ActorFrame& f) { DashJump(f, f.me.stateFrame == 1); }},
+    {465, 465, kCount, AirDash},
+    {422, 422, kCount, [](ActorFrame& f) { SweepingSwing(f, f.me.stateFrame == 1); }},
+    {423, 423, kCount, [](ActorFrame& f) { AirSweepingSwing(f, f.me.stateFrame == 1); }},
+    {421, 421, kCount, [](ActorFrame& f) { BackFlip(f, f.me.stateFrame == 1); }},
+    {318, 318, kCount, RisingTeleport},
+    {425, 425, kCount, [](ActorFrame& f) { JumpToItem(f, f.me.stateFrame == 1); }},
+};
+
+void RushState(ActorFrame& f) { Rush(f, *FindStateRule(kRushes, f.me.actionState)); }
+void ItemSpinState(ActorFrame& f) { ItemSpin(f, *FindStateRule(kItemSpins, f.me.actionState)); }
+
+}  // namespace
+
+StateFamily KKRushSkillRows() {
+  static const FamilyRows rows =
+      FamilyRows(kRows).PerRule(kRushes, RushState)
+          .PerRule(kItemSpins, ItemSpinState);
+  return rows.Rows();
 }

@@ -1,8 +1,9 @@
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/event_abstract.h"
+#include "core/states/families.h"
+#include "core/states/state_table.h"
 #include "modes/kk/event_kk.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_frame.h"
 
 namespace {
@@ -11,17 +12,19 @@ const FrameRules kKKFrameRules{false, true, true, nullptr};
 
 }  // namespace
 
+const StateTable& KKStateTable() {
+  static const StateTable table{MovementRows(),       ReactionRows(),      StrikeRows(),
+                                ItemActionRows(),     KKSkillChargeRows(), KKFinisherSkillRows(),
+                                KKRushSkillRows(),    KKAirSkillRows(),    KKGroundSkillRows(),
+                                KKHoldSkillRows(),    KKFallenSkillRows(), KKTumbleRows(),
+                                ArmedRows()};
+  return table;
+}
+
 void UpdateKKActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c) {
   ActorFrame f(match, p, a, b, c);
-  f.stateHasCode = KKStateHasCode;
   if (f.me.actionState != ActionState::Out) RunMotionStep(f, kKKFrameRules);
-  if (!RunKKMovementState(f) && !RunKKReactionState(f) && !RunKKStrikeState(f) &&
-      !RunKKItemActionState(f) && !RunKKFinisherSkillState(f) &&
-      !RunKKRushSkillState(f) &&
-      !RunKKAirSkillState(f) && !RunKKGroundSkillState(f) &&
-      !RunKKHoldSkillState(f) && !RunKKFallenSkillState(f)) {
-    RunKKArmedState(f);
-  }
+  RunState(KKStateTable(), f);
   RunCommonTail(f, kKKFrameRules);
 }
 

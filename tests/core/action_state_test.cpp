@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_rules.h"
+
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "support/headless_fixture.h"
@@ -44,13 +46,6 @@ TEST(ActionStateSets, MembershipAtTheBlockEdges) {
   }
 }
 
-TEST(ActionStateSets, ItemInFlightStates) {
-  for (int16_t s = 0; s <= 99; ++s) {
-    const bool expected = s == 2 || s == 11 || s == 14 || s == 15 || s == 16 || s == 23;
-    EXPECT_EQ(IsItemInFlight(s), expected) << "item state " << s;
-  }
-}
-
 TEST(ClassifyHitImmunity, FirstMatchWins) {
   struct Case {
     const char* what;
@@ -89,13 +84,13 @@ TEST(ParryWindow, AllowanceCountsFromTheStrikeStart) {
     d.x = 100;
     d.facing = 1;
     d.stateFrame = c.lastFrame;
-    EXPECT_TRUE(IsInParryWindow(d, 120)) << "state " << c.state << " frame " << c.lastFrame;
+    EXPECT_TRUE(IsInParryWindow(kTestRules, d, 120)) << "state " << c.state << " frame " << c.lastFrame;
     d.stateFrame = c.lastFrame + 1;
-    EXPECT_FALSE(IsInParryWindow(d, 120)) << "state " << c.state << " frame " << c.lastFrame + 1;
+    EXPECT_FALSE(IsInParryWindow(kTestRules, d, 120)) << "state " << c.state << " frame " << c.lastFrame + 1;
   }
   Actor d = Standing();
   d.x = 100;
-  EXPECT_FALSE(IsInParryWindow(d, 120)) << "standing has no parry window";
+  EXPECT_FALSE(IsInParryWindow(kTestRules, d, 120)) << "standing has no parry window";
 }
 
 TEST(ParryWindow, FacingAndBlindness) {
@@ -103,16 +98,16 @@ TEST(ParryWindow, FacingAndBlindness) {
   d.actionState = 201;
   d.x = 100;
   d.facing = 1;
-  EXPECT_FALSE(IsInParryWindow(d, 100)) << "equal x fails the facing test";
-  EXPECT_FALSE(IsInParryWindow(d, 90)) << "attacker behind";
+  EXPECT_FALSE(IsInParryWindow(kTestRules, d, 100)) << "equal x fails the facing test";
+  EXPECT_FALSE(IsInParryWindow(kTestRules, d, 90)) << "attacker behind";
   d.facing = -1;
-  EXPECT_TRUE(IsInParryWindow(d, 90));
+  EXPECT_TRUE(IsInParryWindow(kTestRules, d, 90));
   d.facing = 0;
-  EXPECT_FALSE(IsInParryWindow(d, 90)) << "a facing other than +-1 never passes";
+  EXPECT_FALSE(IsInParryWindow(kTestRules, d, 90)) << "a facing other than +-1 never passes";
   d.abilities[34] = 1;
-  EXPECT_TRUE(IsInParryWindow(d, 100)) << "ability 34 parries from any side";
+  EXPECT_TRUE(IsInParryWindow(kTestRules, d, 100)) << "ability 34 parries from any side";
   d.blindTimer = 1;
-  EXPECT_FALSE(IsInParryWindow(d, 100)) << "a blind defender never parries";
+  EXPECT_FALSE(IsInParryWindow(kTestRules, d, 100)) << "a blind defender never parries";
 }
 
 class AutoParry : public HeadlessTest {};
@@ -122,7 +117,7 @@ TEST_F(AutoParry, DrawsOnceConditionsOneToFourHold) {
   d.abilities[129] = 1;
   d.x = 100;
   d.parry = 3;
-  for (int i = 0; i < 20; ++i) EXPECT_TRUE(TryAutoParry(d, 120)) << "parry 3 covers every draw";
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(TryAutoParry(kTestRules, d, 120)) << "parry 3 covers every draw";
 
   // The same sequence drawn by hand shows which draws succeed with parry 0.
   d.parry = 0;
@@ -131,7 +126,7 @@ TEST_F(AutoParry, DrawsOnceConditionsOneToFourHold) {
   for (int i = 0; i < 40; ++i) expectedSuccesses += RandomUpTo(3) == 0;
   headless::SetRandomSeed(7);
   int successes = 0;
-  for (int i = 0; i < 40; ++i) successes += TryAutoParry(d, 120);
+  for (int i = 0; i < 40; ++i) successes += TryAutoParry(kTestRules, d, 120);
   EXPECT_EQ(successes, expectedSuccesses);
 
   // In Dash it fails, but after drawing: the next draw is the second of the sequence.
@@ -141,7 +136,7 @@ TEST_F(AutoParry, DrawsOnceConditionsOneToFourHold) {
   RandomUpTo(3);
   const int second = RandomUpTo(3);
   headless::SetRandomSeed(11);
-  EXPECT_FALSE(TryAutoParry(d, 120));
+  EXPECT_FALSE(TryAutoParry(kTestRules, d, 120));
   EXPECT_EQ(RandomUpTo(3), second) << "a failing state still uses up one draw";
 
   // Holding somebody fails before the draw.
@@ -150,12 +145,12 @@ TEST_F(AutoParry, DrawsOnceConditionsOneToFourHold) {
   headless::SetRandomSeed(11);
   const int first = RandomUpTo(3);
   headless::SetRandomSeed(11);
-  EXPECT_FALSE(TryAutoParry(d, 120));
+  EXPECT_FALSE(TryAutoParry(kTestRules, d, 120));
   EXPECT_EQ(RandomUpTo(3), first) << "no draw when the defender holds a player";
 
   d.heldPlayer = kNoPlayer;
   d.abilities[129] = 0;
-  EXPECT_FALSE(TryAutoParry(d, 120)) << "needs ability 129";
+  EXPECT_FALSE(TryAutoParry(kTestRules, d, 120)) << "needs ability 129";
 }
 
 }  // namespace

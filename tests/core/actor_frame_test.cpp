@@ -88,15 +88,14 @@ TEST_F(ActorFrameTest, UnderdogBoostAndInvisibilityCostOnlyWhereTheModeHasThem) 
   EXPECT_EQ(match_->score[0][0], -1);
 }
 
-TEST_F(ActorFrameTest, EnterFirstSkipsStatesTheModeCannotPlayYet) {
+TEST_F(ActorFrameTest, EnterFirstTakesTheFirstChoiceThatHolds) {
   ActorFrame f(*match_, 0, 1, 2, 3);
-  f.stateHasCode = [](int16_t s) { return s != 394; };
+  me().stateFrame = 9;
   EXPECT_TRUE(f.EnterFirst({{false, 390}, {true, 394}, {true, 364}}));
-  EXPECT_EQ(me().actionState, 364);
-  f.stateHasCode = nullptr;
-  EXPECT_TRUE(f.EnterFirst({{true, 394}}));
   EXPECT_EQ(me().actionState, 394);
+  EXPECT_EQ(me().stateFrame, 0);
   EXPECT_FALSE(f.EnterFirst({{false, 1}}));
+  EXPECT_EQ(me().actionState, 394) << "no choice holds: the state stays";
 }
 
 }  // namespace

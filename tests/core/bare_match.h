@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "core/event_abstract.h"
 #include "support/headless_fixture.h"
+#include "test_rules.h"
 
-// On a mode's own match record too (Controller derives from EventAbstract).
+// On a mode's own match record too (Controller derives from EventAbstract); the
+// arguments go to its constructor.
 template <class Controller>
 class BareMatchOf : public Controller {
  public:
-  BareMatchOf() {
+  template <class... Args>
+  explicit BareMatchOf(Args&&... args) : Controller(std::forward<Args>(args)...) {
     for (int16_t p = 0; p < kPlayerCount; ++p) {
       Actor& a = this->actors[p];
       a.playerIndex = p;
@@ -42,7 +46,15 @@ class BareMatchOf : public Controller {
   void UpdateSound() override {}
 };
 
-using BareMatch = BareMatchOf<EventAbstract>;
+// The rules come first so that a test may change them on the match it drives.
+struct BareMatchRules {
+  ModeRules testRules = kTestRules;
+};
+
+class BareMatch : public BareMatchRules, public BareMatchOf<EventAbstract> {
+ public:
+  BareMatch() : BareMatchOf<EventAbstract>(testRules) {}
+};
 
 // A started headless platform and a fresh BareMatch for every test.
 class BareMatchTest : public HeadlessTest {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_rules.h"
+
 #include <cmath>
 
 #include "core/action_state.h"
@@ -45,31 +47,31 @@ TEST(BoxesOverlap, InclusiveOnEveryAxis) {
 
 TEST(GetBodyBox, ByStateRaisedAndAbility97) {
   HitBox b;
-  EXPECT_TRUE(SameBox(GetBodyBox(At(100, 80, 0, ActionState::Stand), b), 93, 80, 0, 107, 80, 30));
-  EXPECT_TRUE(SameBox(GetBodyBox(At(100, 80, 0, ActionState::Downed), b), 86, 80, 0, 114, 80, 16));
-  EXPECT_TRUE(SameBox(GetBodyBox(At(100, 80, 0, ActionState::Land), b), 86, 80, 0, 114, 80, 24));
-  EXPECT_TRUE(SameBox(GetBodyBox(At(100, 80, 0, 476), b), 86, 80, 0, 114, 80, 24));
-  EXPECT_TRUE(SameBox(GetBodyBox(At(100, 80, 0, 306), b), 91, 80, 0, 109, 80, 16));
-  EXPECT_TRUE(SameBox(GetBodyBox(At(100, 80, 10, ActionState::Climb), b), 93, 80, 14, 107, 80, 40));
+  EXPECT_TRUE(SameBox(GetBodyBox(kTestRules, At(100, 80, 0, ActionState::Stand), b), 93, 80, 0, 107, 80, 30));
+  EXPECT_TRUE(SameBox(GetBodyBox(kTestRules, At(100, 80, 0, ActionState::Downed), b), 86, 80, 0, 114, 80, 16));
+  EXPECT_TRUE(SameBox(GetBodyBox(kTestRules, At(100, 80, 0, ActionState::Land), b), 86, 80, 0, 114, 80, 24));
+  EXPECT_TRUE(SameBox(GetBodyBox(kTestRules, At(100, 80, 0, 476), b), 86, 80, 0, 114, 80, 24));
+  EXPECT_TRUE(SameBox(GetBodyBox(kTestRules, At(100, 80, 0, 306), b), 91, 80, 0, 109, 80, 16));
+  EXPECT_TRUE(SameBox(GetBodyBox(kTestRules, At(100, 80, 10, ActionState::Climb), b), 93, 80, 14, 107, 80, 40));
   Actor strong = At(100, 80, 0, ActionState::Stand);
   strong.abilities[97] = 1;
-  EXPECT_TRUE(SameBox(GetBodyBox(strong, b), 89, 79, 0, 111, 81, 30));
+  EXPECT_TRUE(SameBox(GetBodyBox(kTestRules, strong, b), 89, 79, 0, 111, 81, 30));
   Actor cling = At(100, 80, 50, ActionState::Cling);
   cling.raisedBox = 1;
-  EXPECT_TRUE(SameBox(GetBodyBox(cling, b), 93, 80, 58, 107, 80, 80)) << "raisedBox wins over the cling offset";
+  EXPECT_TRUE(SameBox(GetBodyBox(kTestRules, cling, b), 93, 80, 58, 107, 80, 80)) << "raisedBox wins over the cling offset";
   Actor lying = At(100, 80, 0, 68);
   lying.raisedBox = 1;
-  EXPECT_TRUE(SameBox(GetBodyBox(lying, b), 86, 80, 8, 114, 80, 16));
+  EXPECT_TRUE(SameBox(GetBodyBox(kTestRules, lying, b), 86, 80, 8, 114, 80, 16));
 }
 
 TEST(ShotBoxes, HurtAndNearMissWithAndWithoutAbility97) {
   HitBox b;
   Actor a = At(50, 60, 4, ActionState::Stand);
-  EXPECT_TRUE(SameBox(GetShotHurtBox(a, b), 48, 58, 21, 52, 62, 27));
-  EXPECT_TRUE(SameBox(GetNearMissBox(a, b), 44, 54, 17, 56, 66, 31));
+  EXPECT_TRUE(SameBox(GetShotHurtBox(kTestRules, a, b), 48, 58, 21, 52, 62, 27));
+  EXPECT_TRUE(SameBox(GetNearMissBox(kTestRules, a, b), 44, 54, 17, 56, 66, 31));
   a.abilities[97] = 1;
-  EXPECT_TRUE(SameBox(GetShotHurtBox(a, b), 47, 57, 20, 53, 63, 28));
-  EXPECT_TRUE(SameBox(GetNearMissBox(a, b), 41, 51, 14, 59, 69, 34));
+  EXPECT_TRUE(SameBox(GetShotHurtBox(kTestRules, a, b), 47, 57, 20, 53, 63, 28));
+  EXPECT_TRUE(SameBox(GetNearMissBox(kTestRules, a, b), 41, 51, 14, 59, 69, 34));
 }
 
 TEST(Motion, DampingAndGravity) {

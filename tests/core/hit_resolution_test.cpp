@@ -39,7 +39,7 @@ class HitResolutionTest : public BareMatchTest {
   HitBox BoxOnVictim() const { return MakeHitBox(105, 75, 6, 121, 85, 15); }
   int16_t Resolve(const HitRules& rules) { return ResolveBlow(*match_, rules, 0, 1, BoxOnVictim()); }
 
-  HitRules rules_{kRows, kBodies, true, false, false, ParryInto171, false};
+  HitRules rules_{kRows, kBodies, false, false, ParryInto171, false};
 };
 
 TEST_F(HitResolutionTest, NoContactOrAnUntouchableVictimLeavesTheAttackOpen) {
@@ -61,9 +61,9 @@ TEST_F(HitResolutionTest, ItemImmuneVictimsAreRefusedOnlyWhenTheModeSaysSo) {
 TEST_F(HitResolutionTest, TeammatesAreSafeExceptFromFlyingBodies) {
   victim().side = attacker().side;
   EXPECT_EQ(Resolve(rules_), kHitNothing);
-  HitRules open = rules_;
-  open.teammatesSafe = false;
-  EXPECT_EQ(Resolve(open), kHitLanded);
+  match_->testRules.teammatesSafe = false;
+  EXPECT_EQ(Resolve(rules_), kHitLanded);
+  match_->testRules.teammatesSafe = true;
 
   attacker().actionState = 73;
   attacker().lastAttacker = 3;

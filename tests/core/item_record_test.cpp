@@ -5,6 +5,22 @@
 
 namespace {
 
+TEST(ItemStateSets, InFlightLyingAndMoving) {
+  for (int16_t s = 0; s <= 99; ++s) {
+    const bool flight = s == 2 || s == 11 || s == 14 || s == 15 || s == 16 || s == 23;
+    EXPECT_EQ(IsItemInFlight(s), flight) << "item state " << s;
+    EXPECT_EQ(IsItemDrawnLying(s), s == 0 || s == 21 || s == 22) << "item state " << s;
+    const bool moving = (s >= 2 && s <= 5) || s == 7 || s == 8 || (s >= 11 && s <= 16) ||
+                        s == 23 || s == 24 || s == 32;
+    EXPECT_EQ(IsItemDrawnMoving(s), moving) << "item state " << s;
+  }
+  EXPECT_FALSE(IsItemDrawnMoving(ItemState::Carried)) << "a carried item is drawn with its carrier";
+  EXPECT_FALSE(IsItemLoose(ItemState::Carried));
+  EXPECT_FALSE(IsItemLoose(ItemState::Absent));
+  EXPECT_TRUE(IsItemLoose(ItemState::Lying));
+  EXPECT_TRUE(IsItemLoose(ItemState::Hovering));
+}
+
 TEST(ItemRecord, DefaultsAreAnAbsentItem) {
   const Item it;
   EXPECT_EQ(it.kind, 0);

@@ -10,8 +10,7 @@
 
 #include "core/action_state.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_coded_states.h"
-#include "modes/kk/kk_frame.h"
+#include "core/states/state_steps.h"
 #include "modes/kk_test_match.h"
 
 namespace {
@@ -156,7 +155,6 @@ TEST_F(KKArmedTest, DashingThrustSlowsToSixTenths) {
 
 // The first match wins; every state counts as coded so that the order shows.
 TEST_F(KKArmedTest, GroundSwingHandsOverToItemActionsAndSkills) {
-  AllStatesCodedForTest coded;
   const HandOver cases[] = {
       {"75 with a side held", 3, 0, {75, 16}, {kButtonLeft}, 0, 422},
       {"75 without a side", 3, 0, {75}, {}, 0, 111},
@@ -188,7 +186,7 @@ TEST_F(KKArmedTest, SwingHandOverWaitsForTheSkillsCode) {
   Carry(5, 2);
   Start(111);
   Update();
-  EXPECT_EQ(me().actionState, KKStateHasCode(324) ? 324 : ActionState::SpellCard);
+  EXPECT_EQ(me().actionState, 324);
 }
 
 TEST_F(KKArmedTest, LongSwingWithKind12AndAHeldEndsInTheStance) {
@@ -197,8 +195,7 @@ TEST_F(KKArmedTest, LongSwingWithKind12AndAHeldEndsInTheStance) {
   Update({kButtonA});
   ASSERT_EQ(me().actionState, 116);
   RunOut(116, {kButtonA});
-  EXPECT_EQ(me().actionState, KKStateHasCode(ActionState::ItemStance) ? ActionState::ItemStance
-                                                                       : ActionState::Stand);
+  EXPECT_EQ(me().actionState, ActionState::ItemStance);
   Carry(11);
   Start(111);
   RunOut(111, {kButtonA});
@@ -253,7 +250,6 @@ TEST_F(KKArmedTest, AirSwingArmsFallsAndLands) {
 }
 
 TEST_F(KKArmedTest, AirSwingHandOverStillFalls) {
-  AllStatesCodedForTest coded;
   const HandOver cases[] = {
       {"75 with a side held", 3, 0, {75, 91}, {kButtonRight}, 0, 423},
       {"91 with kind 3", 3, 0, {91, 16}, {}, 0, 373},
@@ -317,7 +313,6 @@ TEST_F(KKArmedTest, GroundThrowReleasesOnFrame7WithThePlainPower) {
 }
 
 TEST_F(KKArmedTest, GroundThrowWithAbility93AndBHeldKeepsTheItem) {
-  AllStatesCodedForTest coded;
   me().abilities[93] = 1;
   Carry(3);
   Start(121);
@@ -383,7 +378,6 @@ TEST_F(KKArmedTest, SwungPlayerIsCarriedInFrontFromFrame8) {
 }
 
 TEST_F(KKArmedTest, HoldingSwingHandsOver) {
-  AllStatesCodedForTest coded;
   HoldOpponent();
   for (auto [state, ability, want] : {std::tuple{131, 130, 469}, std::tuple{131, 131, 471},
                                       std::tuple{133, 130, 470}, std::tuple{133, 131, 133}}) {
@@ -441,7 +435,6 @@ TEST_F(KKArmedTest, GroundThrowScoresEvenWhenTheHeldPlayerGotAway) {
 }
 
 TEST_F(KKArmedTest, ThrowerWithAbility14ThrowsIntoTheSkillOnceItHasCode) {
-  AllStatesCodedForTest coded;
   me().abilities[14] = 1;
   Actor& held = HoldOpponent();
   Start(141);

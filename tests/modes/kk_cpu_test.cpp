@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/action_state.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk/kk_cpu.h"
 #include "modes/kk_test_match.h"
 
@@ -206,7 +205,6 @@ TEST_F(KKCpuTest, PlanChoiceByRandomBandDifficultyAndMood) {
 }
 
 TEST_F(KKCpuTest, PlanChoiceForFarDownedAndArmed) {
-  AllStatesCodedForTest coded;  // the armed rows need the armed attacks
   const PlanCase cases[] = {
       {"far, aggressive b2 = 10d + 20", 2, 2, 39, 4, 30},
       {"far, aggressive past b2", 2, 2, 40, 1, 15},
@@ -256,15 +254,10 @@ TEST_F(KKCpuTest, WithoutArmedAttacksACarrierChoosesAsIfEmptyHanded) {
   match_->Place(0, 100, 90);
   KKCpu cpu(*match_, 0);
   ChooseKKCpuPlan(cpu);
-  if (KKStateHasCode(111)) {
-    EXPECT_TRUE(me().cpuPlan == 11 || me().cpuPlan == 1) << "plan " << me().cpuPlan;
-  } else {
-    EXPECT_EQ(me().cpuPlan, 2) << "walks up to strike bare-handed";
-  }
+  EXPECT_TRUE(me().cpuPlan == 11 || me().cpuPlan == 1) << "plan " << me().cpuPlan;
 }
 
 TEST_F(KKCpuTest, ALowRodIsUsedAtOnceOnTheHigherDifficulties) {
-  AllStatesCodedForTest coded;
   me().carriedKind = 2;
   me().carriedItem = 4;
   match_->items[4].kind = 2;
@@ -282,7 +275,6 @@ TEST_F(KKCpuTest, ALowRodIsUsedAtOnceOnTheHigherDifficulties) {
 }
 
 TEST_F(KKCpuTest, HoldingATeammateNeverCarriesHimOut) {
-  AllStatesCodedForTest coded;
   me().heldPlayer = 2;
   match_->actors[2].side = me().side;
   for (int d = 0; d < 4; ++d) {
@@ -353,10 +345,9 @@ TEST_F(KKCpuTest, CarriedStrikeFallsBackWhileItsStateHasNoCode) {
   me().cpuPlan = 3;
   me().cpuPlanTimer = 30;
   Think();
-  EXPECT_EQ(me().actionState, KKStateHasCode(111) ? 111 : ActionState::StrikeA)
+  EXPECT_EQ(me().actionState, 111)
       << "the carried strike, or the plain strike a human gets";
   {
-    AllStatesCodedForTest coded;
     me().actionState = ActionState::Dash;
     me().cpuPlan = 3;
     Think();
@@ -402,7 +393,6 @@ TEST_F(KKCpuTest, BackOffAndShootFiresNearAWallWhateverTheDepth) {
 }
 
 TEST_F(KKCpuTest, CarryOutThrowsOnlyOnTheDifficultysShareOfFrames) {
-  AllStatesCodedForTest coded;
   for (int d : {0, 3}) {
     SCOPED_TRACE(testing::Message() << "difficulty " << d);
     Difficulty(d);

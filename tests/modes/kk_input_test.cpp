@@ -1,5 +1,4 @@
 #include "modes/kk/kk_input.h"
-#include "modes/kk/kk_coded_states.h"
 
 #include <gtest/gtest.h>
 
@@ -315,7 +314,6 @@ const InputCase kSkillCases[] = {
 };
 
 TEST(KKInput, SkillRulesOneCasePerRule) {
-  AllStatesCodedForTest coded;
   for (const InputCase& c : kSkillCases) {
     Actor a = MakeActor(c);
     ReadKKInput(a);
@@ -326,7 +324,6 @@ TEST(KKInput, SkillRulesOneCasePerRule) {
 }
 
 TEST(KKInput, SkillChainsThatNeedHandsAndPower) {
-  AllStatesCodedForTest coded;
   Actor holder = MakeActor({"", 0, 5, "^", "", kTapUp, {28}, 1, false, 0, 0, 0});
   holder.heldPlayer = 1;
   ReadKKInput(holder);

@@ -8,7 +8,6 @@
 
 #include "core/action_state.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk_skill_test.h"
 
 namespace {
@@ -216,7 +215,6 @@ const ChargeCase kChargeCases[] = {
 };
 
 TEST_F(KKItemActionsTest, ChargesSoundOnFrameFiveAndHoldUntilTheirLimitPlusTwenty) {
-  AllStatesCodedForTest coded;
   for (const ChargeCase& c : kChargeCases) {
     Carry(2, 60);
     Start(c.state);
@@ -235,7 +233,6 @@ TEST_F(KKItemActionsTest, ChargesSoundOnFrameFiveAndHoldUntilTheirLimitPlusTwent
 }
 
 TEST_F(KKItemActionsTest, ReleasingAtTheLimitEntersTheFollowUpAndEarlierDropsTheCharge) {
-  AllStatesCodedForTest coded;
   for (const ChargeCase& c : kChargeCases) {
     Start(c.state);
     for (int i = 1; i < c.limit; ++i) Update({kButtonA});
@@ -272,15 +269,10 @@ TEST_F(KKItemActionsTest, AShortPressOfTheRushingChargeWaitsForFrameFiveThenStri
 TEST_F(KKItemActionsTest, AReadyChargeWithoutItsFinisherStandsUp) {
   Start(341);
   RunUntilLeft(341, {kButtonA});
-  if (KKStateHasCode(343)) {
-    EXPECT_EQ(me().actionState, 343);
-  } else {
-    EXPECT_EQ(me().actionState, ActionState::Stand) << "nobody is left in a state without code";
-  }
+  EXPECT_EQ(me().actionState, 343);
 }
 
 TEST_F(KKItemActionsTest, WalkingChargeMovesSlowlyAndEndsLikeTheRushingCharge) {
-  AllStatesCodedForTest coded;
   me().abilities[72] = 1;
   Start(428);
   for (int i = 0; i < 4; ++i) Update({kButtonA, kButtonLeft, kButtonUp});
@@ -308,7 +300,6 @@ TEST_F(KKItemActionsTest, AirChargeFallsWhenReleasedAndLandsIntoItsGroundCharge)
     int16_t air, ground, sound;
   } cases[] = {{157, 156, 12}, {322, 321, 28}, {342, 341, 29}, {345, 344, 46},
                {377, 376, 28}, {407, 406, 28}, {440, 439, 28}, {462, 461, 28}};
-  AllStatesCodedForTest coded;
   for (const auto& c : cases) {
     me().z = 60;
     me().vz = 0.5;
@@ -336,7 +327,6 @@ TEST_F(KKItemActionsTest, AirChargeFallsWhenReleasedAndLandsIntoItsGroundCharge)
 }
 
 TEST_F(KKItemActionsTest, AnAirChargeThatLandsPastItsLimitReleasesAtOnce) {
-  AllStatesCodedForTest coded;
   me().z = 2;
   me().vz = -3;
   Start(342);
@@ -481,11 +471,10 @@ TEST_F(KKItemActionsTest, ParryAbilitiesChangeWhatFollows) {
   me().abilities[22] = 1;
   Start(ActionState::Parry);
   Update();
-  EXPECT_EQ(me().actionState, KKStateHasCode(409) ? 409 : ActionState::Parry)
+  EXPECT_EQ(me().actionState, 409)
       << "ability 22, or the plain parry until its state has code";
   me().abilities[22] = 0;
 
-  AllStatesCodedForTest coded;
   me().abilities[22] = 1;
   Start(ActionState::Parry);
   Update();

@@ -1,5 +1,5 @@
 // The special-shot pair, alone and as the ground A strike fires it.
-#include "modes/kk/kk_paired_shots.h"
+#include "core/states/paired_shots.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 
 #include "core/action_state.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk_test_match.h"
 
 namespace {
@@ -236,7 +235,6 @@ TEST_F(KKReactionsTest, LiftedPlayerIsCarriedAboveTheHolder) {
 namespace {
 
 TEST_F(KKReactionsTest, RisingIntoSkillsWhenTheyHaveCode) {
-  AllStatesCodedForTest coded;
   me().abilities[110] = 1;
   Lie(1800);
   Update({kButtonA, kButtonB});

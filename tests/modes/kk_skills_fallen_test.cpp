@@ -7,7 +7,7 @@
 
 #include "core/action_state.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_coded_states.h"
+#include "modes/kk/kk_frame.h"
 #include "modes/kk_skill_test.h"
 
 namespace {
@@ -30,7 +30,7 @@ class KKFallenTest : public KKSkillTest {
 
 TEST_F(KKFallenTest, AttacksOnFallenAndFlyingAreNoLongerGated) {
   for (int16_t s : {366, 367, 368, 371, 372, 404, 405, 432, 454, 476, 477, 478, 479, 481}) {
-    EXPECT_TRUE(KKStateHasCode(s)) << "state " << s << " has code now";
+    EXPECT_NE(KKStateTable().Find(s), nullptr) << "state " << s << " has code now";
   }
 }
 

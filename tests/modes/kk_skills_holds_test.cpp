@@ -7,7 +7,7 @@
 
 #include "core/action_state.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_coded_states.h"
+#include "modes/kk/kk_frame.h"
 #include "modes/kk_skill_test.h"
 
 namespace {
@@ -31,7 +31,7 @@ class KKHoldsTest : public KKSkillTest {
 
 TEST_F(KKHoldsTest, HoldsAndThrowsAreNoLongerGated) {
   for (int16_t s : {319, 320, 360, 361, 434, 435, 436, 447, 448, 449, 450, 455, 469, 470, 471, 472, 474}) {
-    EXPECT_TRUE(KKStateHasCode(s)) << "state " << s << " has code now";
+    EXPECT_NE(KKStateTable().Find(s), nullptr) << "state " << s << " has code now";
   }
 }
 

@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "core/action_state.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk_test_match.h"
 
 namespace {
@@ -213,7 +212,6 @@ TEST_F(KKStrikesTest, StrikesHandOverToTheirSkills) {
       {"air A strike, ability 94 stays a strike", 219, 94, false, true, 1, {}, 384},
       {"air A strike held from frame 14, ability 92", 219, 92, false, true, 14, {kButtonA}, 377},
   };
-  AllStatesCodedForTest coded;
   for (const HandOver& c : cases) {
     match_->Place(0, 150, 90);
     Start(c.state);
@@ -229,7 +227,6 @@ TEST_F(KKStrikesTest, StrikesHandOverToTheirSkills) {
 }
 
 TEST_F(KKStrikesTest, FlyingKickFollowUpOnceItHasHit) {
-  AllStatesCodedForTest coded;
   KickThatHit({kButtonRight});
   EXPECT_EQ(me().actionState, 431);
   EXPECT_EQ(me().mayHit[0], 0);
@@ -249,7 +246,7 @@ namespace {
 TEST_F(KKStrikesTest, FlyingKickFollowUpIsReachedWithoutTestOverrides) {
   match_->Place(0, 150, 90);
   KickThatHit({kButtonRight});
-  EXPECT_EQ(me().actionState, 431) << "the air spring has its code: the gate lets it through";
+  EXPECT_EQ(me().actionState, 431) << "the kick that hit turns into the air spring";
   match_->Place(0, 150, 90);
   KickThatHit({});
   EXPECT_EQ(me().actionState, 208) << "no direction held: the kick runs on";
@@ -296,7 +293,6 @@ class KKStrikeChoiceTest : public KKStrikesTest {
 
 // The first frame's order of tests, and the charges held A leads to; every state coded.
 TEST_F(KKStrikeChoiceTest, FirstMatchWinsInTheOrderOfTheTests) {
-  AllStatesCodedForTest coded;
   Check({
       {"B: 84 before 5 and 13", 201, {84, 5, 13}, false, 1, {}, 394},
       {"B dashing: 102 before 84", 201, {102, 84}, true, 1, {}, 433},
@@ -353,13 +349,12 @@ TEST_F(KKStrikeChoiceTest, FirstMatchWinsInTheOrderOfTheTests) {
   });
 }
 
-// The live gate: a choice whose state has no code yet falls to the next test.
-TEST_F(KKStrikeChoiceTest, ChoicesWithoutCodeFallThrough) {
+// The order of the tests decides between several abilities.
+TEST_F(KKStrikeChoiceTest, TheFirstAbilityInOrderWins) {
   Check({
-      // Coded skills are reached without any override.
-      {"A: 83 has its code, it wins over the triple strike", 215, {83, 6}, false, 1, {}, 397},
-      {"B: 84 has its code, first of the three", 201, {84, 5, 13}, false, 1, {}, 394},
-      {"A: 76 has its code, ahead of 94's 383", 215, {76, 94}, false, 1, {}, 362},
+      {"A: 83 wins over the triple strike", 215, {83, 6}, false, 1, {}, 397},
+      {"B: 84 first of the three", 201, {84, 5, 13}, false, 1, {}, 394},
+      {"A: 76 ahead of 94's 383", 215, {76, 94}, false, 1, {}, 362},
   });
   match_->Place(1, 156, 90);
   match_->actors[1].actionState = ActionState::Downed;

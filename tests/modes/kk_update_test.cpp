@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/action_state.h"
-#include "modes/kk/kk_coded_states.h"
 #include "modes/kk_test_match.h"
 
 namespace {
@@ -185,7 +184,6 @@ TEST_F(KKUpdateTest, MovementHandsOverToSkillsOnlyWhenTheyHaveCode) {
   me().actionState = ActionState::Jump;
   me().stateFrame = 0;
   {
-    AllStatesCodedForTest coded;
     Update();
   }
   EXPECT_EQ(me().actionState, 368);
@@ -197,7 +195,6 @@ TEST_F(KKUpdateTest, MovementHandsOverToSkillsOnlyWhenTheyHaveCode) {
   me().actionState = ActionState::Jump;
   me().stateFrame = 0;
   {
-    AllStatesCodedForTest coded;
     Update();
   }
   EXPECT_EQ(me().actionState, ActionState::Jump) << "a knocked-down player is not stamped on";

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,9 @@ TEST_F(FrameScalerTest, EveryWindowPixelIsItsFramePixelAtScalesOneToFour) {
           const uint16_t source = Frame()[(y / scale) * W + x / scale];
           const uint32_t got = ReadPixel(row + x * window.bytes, window.bytes);
           if (got != c.expected(source) && wrong++ == 0) {
-            first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + std::to_string(got) +
-                    ", expected " + std::to_string(c.expected(source));
+            std::ostringstream where;
+            where << "(" << x << ", " << y << ") is " << got << ", expected " << c.expected(source);
+            first = where.str();
           }
         }
         for (int i = W * scale * window.bytes; i < window.pitch; ++i) strayBytes += row[i] != kUntouched;

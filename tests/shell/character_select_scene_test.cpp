@@ -311,7 +311,7 @@ TEST_F(CharacterSelectTest, EachMenuSoundMutesTheSecondLayerAsItStarts) {
                               : call.handle == context.systemSounds[1].handle ? "decide"
                               : call.handle == screen.music[1]                ? "layer B"
                                                                               : "other";
-      calls.push_back(call.op + " " + who + (call.op == "volume" ? " " + std::to_string(call.a) : ""));
+      calls.push_back(call.op + " " + who + (call.op == "volume" ? std::string(" ") + std::to_string(call.a) : ""));
     }
   }
   const std::vector<std::string> expected = {"start cursor", "volume layer B 0", "start decide",

@@ -12,6 +12,7 @@
 #include "core/font.h"
 #include "core/match/match_display.h"
 #include "core/placement.h"
+#include "core/test_rules.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ constexpr SingleStageLayout kOtherLayout{MakeFlatStage, LoadDanmakuBody,
 // Every player a human who does nothing.
 class OtherMode : public EventSingleStage {
  public:
-  OtherMode() : EventSingleStage(kOtherLayout) {}
+  OtherMode() : EventSingleStage(kTestRules, kOtherLayout) {}
   void ReadHumanInput(int16_t) override {}
   void ThinkCpu(int16_t) override {}
   void UpdateActor(int16_t, int16_t, int16_t, int16_t) override {}

@@ -111,7 +111,10 @@ std::string CompareWithBackBuffer(int scale) {
       const uint32_t r = c >> 11, g = c >> 5 & 0x3F, b = c & 0x1F;
       const uint32_t want = (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
       if (shown[static_cast<size_t>(y) * w + x] != want && wrong++ == 0) {
-        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        // Appended piece by piece: GCC 12 at -O3 sees a false overlap in "(" + string.
+        first = std::to_string(x);
+        first.append(", ").append(std::to_string(y));
+        first.insert(0, 1, '(').push_back(')');
       }
     }
   }

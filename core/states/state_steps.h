@@ -1,7 +1,8 @@
-// Small steps the skill states share: hit tests, wall turns, effects and the sweep over
-// players lying on the floor.
+// Small steps the state families share: runs and falls, charges and throws, hit tests,
+// wall turns, effects and the sweep over players lying on the floor.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/action_state.h"
@@ -50,7 +51,7 @@ inline void WhiteFlash(EventAbstract& match) {
 }
 
 // Into the fall (state 21) from wherever the actor is.
-inline void IntoFall(Actor& a) { EnterAt(a, 21); }
+inline void IntoFall(Actor& a) { EnterAt(a, ActionState::Fall); }
 
 // An effect of the given kind standing still at (x, y, z).
 inline Shot& StillEffect(ActorFrame& f, int16_t type, int16_t lifetime, int16_t size,
@@ -85,4 +86,45 @@ inline void SweepDownedIn(ActorFrame& f, const HitBox& box, double damage) {
     EnterAt(other, 68);
     return true;
   });
+}
+
+// The speed of a run along x, toward the facing side.
+double RunVelocity(const ActorFrame& f);
+// The depth speed of a run: up or down held speeds it up to a limit, neither stops it.
+void DashDepthSpeed(ActorFrame& f);
+// Right or left held turns the actor that way.
+void FaceByHeldDirection(ActorFrame& f);
+// Holding A after the strike starts the charge of the actor's charge ability.
+void GroundCharge(ActorFrame& f);
+// Up or down held sets the depth speed to -speed or speed; neither leaves it.
+void DepthSteer(ActorFrame& f, double speed);
+// Gravity and the walls for a falling actor, who lands on touching the floor.
+void FallAndLand(ActorFrame& f);
+// What is left of the carried item's charge; 0 when nothing is carried.
+int16_t CarriedCharge(const ActorFrame& f);
+// The held player is flung away, sliding if the thrower has the knack.
+void BodyThrow(ActorFrame& f, Actor& held);
+// The carried item falls loose unless ability 124 keeps it.
+void DropUnlessKept(ActorFrame& f);
+// A player lying on the floor counts toward rising; mashing rises faster.
+void MashDownCount(Actor& a);
+// The down count and the invincibility a player gets up with.
+void GetUpGuard(ActorFrame& f);
+// Right or left held runs on that way; false when neither is held.
+bool DashOnHeldSide(ActorFrame& f);
+// Adds 1 to the state frame; true when the state runs its frame 0 code.
+inline bool CountStateFrame(Actor& a) {
+  const bool first = a.stateFrame == 0;
+  a.stateFrame += 1;
+  return first;
+}
+
+// The row of a table of state rules (each with a member `state`) for this state; null
+// when the table has none.
+template <class Rule, size_t N>
+const Rule* FindStateRule(const Rule (&rules)[N], int16_t state) {
+  for (const Rule& r : rules) {
+    if (r.state == state) return &r;
+  }
+  return nullptr;
 }

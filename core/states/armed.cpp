@@ -7,13 +7,12 @@
 #include "core/geometry.h"
 #include "core/item.h"
 #include "core/shot.h"
-#include "modes/kk/kk_coded_states.h"
-#include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_paired_shots.h"
+#include "core/states/families.h"
+#include "core/states/state_steps.h"
+#include "core/states/paired_shots.h"
 
 namespace {
 
-constexpr int16_t kThrownBody = 76;
 
 bool TowardFacing(const ActorFrame& f) {
   return (f.Held(kButtonRight) && f.me.facing == 1) || (f.Held(kButtonLeft) && f.me.facing == -1);
@@ -48,15 +47,30 @@ void MakeSpark(ActorFrame& f) {
   a.liveShots += 1;
 }
 
+// The thrust speed of a forward swing (114, 119). Set with the form on frame 1, it is
+// the throw's: 0.6 toward the facing side, else none; set with the sound on frame 3, a
+// run is slowed to 0.6 of itself instead.
+void Thrust(ActorFrame& f, int16_t frame) {
+  Actor& a = f.me;
+  if (frame == 1) {
+    a.vx = TowardFacing(f) ? 0.6 * a.facing : 0.0;
+  } else if (a.dashing != 0) {
+    a.vx = a.vx * 0.6;
+  } else if (TowardFacing(f)) {
+    a.vx = 0.6 * a.facing;
+  }
+}
+
 void GroundSwing(ActorFrame& f) {
   Actor& a = f.me;
+  const ModeRules& rules = f.match.rules;
   if (a.stateFrame == 1) {
     const int16_t kind = a.carriedKind;
     const bool longItem = IsLongItemKind(kind);
     if (f.EnterFirst({{f.Ability(75) && SideHeld(f), 422},
                       {(kind == 3 || kind == 7) && f.Ability(16), 308},
                       {kind == 1 && f.Ability(52), 337},
-                      {kind == 2 && CarriedCharge(f) >= 1, 151},
+                      {kind == 2 && rules.kind2SwingVolleys && CarriedCharge(f) >= 1, 151},
                       {f.Ability(62) && kind == 11, 351},
                       {f.Ability(15) && kind == 4, 437},
                       {f.Ability(7), longItem ? int16_t{328} : int16_t{324}},
@@ -78,14 +92,8 @@ void GroundSwing(ActorFrame& f) {
     f.Sound(kSoundShot);
     if (a.specialShots >= 1) FirePairedShots(a, f.match);
     if (f.Ability(60) && a.carriedKind == 6 && a.liveShots < 2) MakeSpark(f);
-    if (thrust) {
-      if (a.dashing != 0) {
-        a.vx = a.vx * 0.6;
-      } else if (TowardFacing(f)) {
-        a.vx = 0.6 * a.facing;
-      }
-    }
   }
+  if (thrust && a.stateFrame == rules.swingThrustFrame) Thrust(f, rules.swingThrustFrame);
   if (a.stateFrame <= (longSwing ? 24 : 18)) {
     if (!thrust || a.stateFrame >= 15) Glide(a);
     return;
@@ -104,7 +112,9 @@ void AirSwing(ActorFrame& f) {
                        {kind == 3 && f.Ability(91), 373},
                        {(kind == 3 || kind == 7) && f.Ability(16), 310},
                        {kind == 1 && f.Ability(52), 339},
-                       {kind == 2 && CarriedCharge(f) >= 1 && f.Held(kButtonA) && a.leaderClass != 1, 157},
+                       {kind == 2 && f.match.rules.kind2SwingVolleys && CarriedCharge(f) >= 1 &&
+                            f.Held(kButtonA) && a.leaderClass != 1,
+                        157},
                        {kind == 4 && f.Ability(55), 382},
                        {kind == 4 && f.Ability(15), 438},
                        {f.Ability(7), longItem ? int16_t{330} : int16_t{326}}})) {
@@ -168,7 +178,7 @@ void LandedThrow(ActorFrame& f) {
   const int32_t before = a.stateFrame;
   a.stateFrame += 1;
   if (before == 6) Throw(f, AirThrowStrength(a));
-  if (a.stateFrame <= (a.actionState == 130 ? 21 : 16)) {
+  if (a.stateFrame <= (a.actionState == 130 ? f.match.rules.longLandedThrowEnd : 16)) {
     Friction(a);
   } else {
     a.Land();
@@ -188,7 +198,7 @@ void HeldSwing(ActorFrame& f) {
     }
   }
   const int32_t frame = a.stateFrame;
-  if (frame == 3) f.Sound(kSoundShot);
+  if (frame == (ground ? 3 : f.match.rules.heldAirSwingSoundFrame)) f.Sound(kSoundShot);
   // Swung in front instead of overhead.
   if (frame >= 8) {
     f.carryDx = static_cast<int16_t>(24 * a.facing);
@@ -248,33 +258,36 @@ void BodyThrow(ActorFrame& f, Actor& held) {
   held.vz = 3.5;
   held.facing = static_cast<int16_t>(-a.facing);
   Arm(held);
-  held.actionState = f.Ability(14) && KKStateHasCode(319) ? int16_t{319} : kThrownBody;
+  held.actionState = f.Ability(14) ? int16_t{319} : ActionState::ThrownBody;
   held.stateFrame = 0;
   held.lastAttacker = f.player;
 }
 
-bool RunKKArmedState(ActorFrame& f) {
-  Actor& a = f.me;
-  switch (a.actionState) {
-    case 123: case 128:
-      AirThrow(f);
-      return true;
-    case 125: case 130:
-      LandedThrow(f);
-      return true;
-    case 111: case 114: case 116: case 119: case 113: case 118: case 121: case 124: case 126:
-    case 129: case 131: case 133: case 141: case 143:
-      break;
-    default:
-      return false;
-  }
-  a.stateFrame += 1;
-  switch (a.actionState) {
-    case 111: case 114: case 116: case 119: GroundSwing(f); break;
-    case 113: case 118: AirSwing(f); break;
-    case 121: case 124: case 126: case 129: GroundThrow(f); break;
-    case 131: case 133: HeldSwing(f); break;
-    default: HeldThrow(f); break;
-  }
-  return true;
-}
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {111, 111, kCount, GroundSwing},
+    {113, 113, kCount, AirSwing},
+    {114, 114, kCount, GroundSwing},
+    {116, 116, kCount, GroundSwing},
+    {118, 118, kCount, AirSwing},
+    {119, 119, kCount, GroundSwing},
+    {121, 121, kCount, GroundThrow},
+    {123, 123, kOwn, AirThrow},  // counts only in the air
+    {124, 124, kCount, GroundThrow},
+    {125, 125, kOwn, LandedThrow},
+    {126, 126, kCount, GroundThrow},
+    {128, 128, kOwn, AirThrow},
+    {129, 129, kCount, GroundThrow},
+    {130, 130, kOwn, LandedThrow},
+    {131, 131, kCount, HeldSwing},
+    {133, 133, kCount, HeldSwing},
+    {141, 141, kCount, HeldThrow},
+    {143, 143, kCount, HeldThrow},
+};
+
+}  // namespace
+
+StateFamily ArmedRows() { return kRows; }

@@ -5,8 +5,8 @@
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_coded_states.h"
-#include "modes/kk/kk_frame.h"
+#include "core/states/families.h"
+#include "core/states/state_steps.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ void Stand(ActorFrame& f) {
 // Ability 116 grabs a knocked-down opponent walked into.
 void GrabKnockedDown(ActorFrame& f) {
   Actor& a = f.me;
-  if (!KKStateHasCode(447) || !KKStateHasCode(448)) return;
   const HitBox reach = a.facing == -1 ? MakeHitBox(a.x - 12, a.y - 2, a.z, a.x, a.y + 2, a.z + 5)
                                       : MakeHitBox(a.x, a.y - 2, a.z, a.x + 12, a.y + 2, a.z + 5);
   for (int16_t o : f.others) {
@@ -52,7 +51,7 @@ void Dash(ActorFrame& f) {
   Actor& a = f.me;
   a.dashing = 1;
   if (a.stateFrame == 1) {
-    if (f.Ability(123) && KKStateHasCode(464)) {
+    if (f.Ability(123)) {
       a.actionState = 464;
       a.stateFrame = 0;
       a.cpuPlan = 14;
@@ -64,7 +63,7 @@ void Dash(ActorFrame& f) {
   DashDepthSpeed(f);
   if (a.vx == 0 && a.vy == 0) {
     a.ResetToStanding();
-  } else if (f.wallContact) {
+  } else if (f.wallContact && f.match.rules.dashBouncesOffWall) {
     BounceIntoBlowAway(f);
   }
 }
@@ -112,7 +111,7 @@ void Landing(ActorFrame& f, int32_t lastFrame) {
 // Ability 18 stamps on a player lying in Downed at the take-off point.
 bool Stomp(ActorFrame& f) {
   Actor& a = f.me;
-  if (!f.Ability(18) || !KKStateHasCode(368)) return false;
+  if (!f.Ability(18)) return false;
   const HitBox box = MakeHitBox(a.x - 8, a.y - 5, a.z, a.x + 8, a.y + 5, a.z);
   for (int16_t o = 0; o < kPlayerCount; ++o) {
     if (o == f.player) continue;
@@ -237,31 +236,23 @@ void Fall(ActorFrame& f) {
 
 }  // namespace
 
-bool RunKKMovementState(ActorFrame& f) {
-  Actor& a = f.me;
-  const int16_t s = a.actionState;
-  switch (s) {
-    case ActionState::Stand: case ActionState::Walk: case ActionState::Dash:
-    case ActionState::Land: case ActionState::HardLand: case ActionState::Jump:
-    case ActionState::MovingJump: case 18: case 21: case 466:
-      a.stateFrame += 1;
-      break;
-    case 17:
-      break;  // the hop counts its own first frame
-    default:
-      return false;
-  }
-  switch (s) {
-    case ActionState::Stand: Stand(f); break;
-    case ActionState::Walk: Walk(f); break;
-    case ActionState::Dash: Dash(f); break;
-    case ActionState::Land: Landing(f, 6); break;
-    case ActionState::HardLand: Landing(f, 13); break;
-    case ActionState::Jump: case ActionState::MovingJump: case 466: Jump(f); break;
-    case 17: Hop(f); break;
-    case 18: LeapJump(f); break;
-    case 21: Fall(f); break;
-    default: break;
-  }
-  return true;
-}
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {ActionState::Stand, ActionState::Stand, kCount, Stand},
+    {ActionState::Walk, ActionState::Walk, kCount, Walk},
+    {ActionState::Dash, ActionState::Dash, kCount, Dash},
+    {ActionState::Land, ActionState::Land, kCount, [](ActorFrame& f) { Landing(f, 6); }},
+    {ActionState::HardLand, ActionState::HardLand, kCount, [](ActorFrame& f) { Landing(f, 13); }},
+    {ActionState::Jump, ActionState::MovingJump, kCount, Jump},
+    {466, 466, kCount, Jump},
+    {ActionState::Hop, ActionState::Hop, kOwn, Hop},  // counts its own first frame
+    {ActionState::LeapJump, ActionState::LeapJump, kCount, LeapJump},
+    {ActionState::Fall, ActionState::Fall, kCount, Fall},
+};
+
+}  // namespace
+
+StateFamily MovementRows() { return kRows; }

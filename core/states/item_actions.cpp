@@ -11,16 +11,13 @@
 #include "core/geometry.h"
 #include "core/message_lines.h"
 #include "core/shot.h"
-#include "modes/kk/kk_coded_states.h"
-#include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
+#include "core/states/charges.h"
+#include "core/states/families.h"
+#include "core/states/state_steps.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int16_t kFall = 21;
-constexpr int16_t kSpellMove = 1001;
-constexpr int16_t kSpellShot = 1003;
 constexpr int16_t kMessageFrames = 420;
 constexpr int32_t kSpellBreakBonus = 50;  // counter 4, shown as 5000 points
 
@@ -152,42 +149,12 @@ void CardVolley(ActorFrame& f) {
 
 // ---- charges -----------------------------------------------------------------------
 
-struct ChargeRule {
-  int16_t state;
-  int32_t limit;   // held this long, the charge is ready
-  int16_t sound;   // on frame 5
-  int16_t next;    // what a ready charge turns into
-};
+// The item's own spell charge, on foot and in the air.
+constexpr ChargeRule kSpellCharge{156, 70, 12, 158, false};
+constexpr AirChargeRule kAirSpellCharge{157, 156, 12};
 
-constexpr ChargeRule kCharges[] = {
-    {156, 70, 12, 158}, {321, 60, 28, 323}, {341, 40, 29, 343}, {344, 86, 46, 346},
-    {376, 40, 28, 378}, {406, 15, 28, 408}, {461, 40, 28, 463},
-};
-
-struct AirChargeRule {
-  int16_t state;
-  int16_t ground;  // the charge it lands into, frame count kept
-  int16_t sound;
-};
-
-constexpr AirChargeRule kAirCharges[] = {
-    {157, 156, 12}, {322, 321, 28}, {342, 341, 29}, {345, 344, 46},
-    {377, 376, 28}, {407, 406, 28}, {440, 439, 28}, {462, 461, 28},
-};
-
-const ChargeRule* FindCharge(int16_t state) {
-  for (const ChargeRule& r : kCharges) {
-    if (r.state == state) return &r;
-  }
-  return nullptr;
-}
-
-const AirChargeRule* FindAirCharge(int16_t state) {
-  for (const AirChargeRule& r : kAirCharges) {
-    if (r.state == state) return &r;
-  }
-  return nullptr;
-}
+// A ready charge turns into its finisher.
+void EnterFinisher(ActorFrame& f, int16_t next) { f.EnterFirst({{true, next}}); }
 
 }  // namespace
 
@@ -199,15 +166,7 @@ void FaceByHeldDirection(ActorFrame& f) {
   }
 }
 
-namespace {
-
-// A ready charge's finisher; until that has its code the actor just stands up.
-void EnterFinisher(ActorFrame& f, int16_t next) {
-  if (!f.EnterFirst({{true, next}})) f.me.ResetToStanding();
-}
-
-// A short press of the rushing charge is a plain A strike, from its middle.
-void PlainStrike(ActorFrame& f) {
+void StrikeFromChargeMiddle(ActorFrame& f) {
   Actor& a = f.me;
   a.actionState = ActionState::StrikeA;
   a.stateFrame = 7;
@@ -216,7 +175,7 @@ void PlainStrike(ActorFrame& f) {
   f.Sound(kSoundShot);
 }
 
-void GroundCharge(ActorFrame& f, const ChargeRule& rule) {
+void RunGroundCharge(ActorFrame& f, const ChargeRule& rule) {
   Actor& a = f.me;
   Friction(a);
   a.vy = 0;
@@ -226,49 +185,32 @@ void GroundCharge(ActorFrame& f, const ChargeRule& rule) {
   if (f.Held(kButtonA) && a.stateFrame < rule.limit + 20) return;
   if (a.stateFrame >= rule.limit) {
     EnterFinisher(f, rule.next);
-  } else if (rule.state == 341) {
-    if (a.stateFrame >= 5) PlainStrike(f);
+  } else if (rule.shortPressStrikes) {
+    if (a.stateFrame >= 5) StrikeFromChargeMiddle(f);
   } else {
     a.ResetToStanding();
   }
 }
 
-void WalkingCharge(ActorFrame& f) {
-  Actor& a = f.me;
-  a.vx = f.Held(kButtonRight) ? 0.67 : (f.Held(kButtonLeft) ? -0.67 : 0.0);
-  a.vy = f.Held(kButtonUp) ? -0.67 : (f.Held(kButtonDown) ? 0.67 : 0.0);
-  if (f.Ability(72)) a.vx = a.vx * 1.4;
-  FaceByHeldDirection(f);
-  if (a.stateFrame == 5) f.Sound(29);
-  if (f.Held(kButtonA) && a.stateFrame < 60) return;
-  if (a.stateFrame >= 40) {
-    EnterFinisher(f, 343);
-  } else if (a.stateFrame >= 5) {
-    PlainStrike(f);
-  }
-}
-
-void AirCharge(ActorFrame& f, const AirChargeRule& rule) {
+void RunAirCharge(ActorFrame& f, const AirChargeRule& rule) {
   Actor& a = f.me;
   a.vz = ApplyGravity(a.vz);
   FaceByHeldDirection(f);
   if (a.stateFrame == 5) f.Sound(rule.sound);
   if (!f.Held(kButtonA)) {
-    a.actionState = kFall;
+    a.actionState = ActionState::Fall;
     a.stateFrame = 0;
     return;
   }
   if (!f.landed) return;
-  if (!KKStateHasCode(rule.ground)) {
-    a.Land();
-    return;
-  }
   a.z = 0;
   a.vx = a.vy = a.vz = 0;
   a.actionState = rule.ground;
   a.dashing = 0;
   a.raisedBox = 0;
 }
+
+namespace {
 
 // ---- spell moves ---------------------------------------------------------------------
 
@@ -277,7 +219,7 @@ void SpellRelease(ActorFrame& f) {
   const bool shooter = a.leaderClass == 4;
   Spend(f, shooter ? 25 : 15);
   BreakIfSpent(f);
-  a.actionState = shooter ? kSpellShot : kSpellMove;
+  a.actionState = shooter ? ActionState::SpellShot : ActionState::SpellMove;
   a.stateFrame = 0;
 }
 
@@ -348,9 +290,12 @@ void Parry(ActorFrame& f) {
   if (a.stateFrame == 1) {
     if (f.EnterFirst({{f.Ability(22), 409}, {f.Ability(107) && AttackerClose(f), 434}})) return;
     if (f.Ability(34)) a.actionState = 410;
-    a.vx = -1.05 * a.facing;
-    a.vy = a.vz = 0;
-    f.Sound(kSoundDeflect);
+    const ModeRules& rules = f.match.rules;
+    if (rules.parryPushesBack) {
+      a.vx = -1.05 * a.facing;
+      a.vy = a.vz = 0;
+    }
+    if (rules.parrySound >= 0) f.Sound(rules.parrySound);
     return;
   }
   Friction(a);
@@ -374,7 +319,7 @@ void ItemStanceWalk(ActorFrame& f) {
   a.vy = f.Held(kButtonUp) ? -1.0 : (f.Held(kButtonDown) ? 1.0 : 0.0);
   if (f.Ability(72)) a.vx = a.vx * 1.4;
   if (!f.Held(kButtonA)) {
-    a.actionState = ActionState::Walk;
+    a.actionState = f.match.rules.stanceExitWalk;
     a.stateFrame = 0;
   }
 }
@@ -400,7 +345,7 @@ void ItemStanceDash(ActorFrame& f) {
   if (a.vx == 0 && a.vy == 0) {
     a.ResetToStanding();
     a.actionState = ActionState::ItemStance;
-  } else if (f.wallContact) {
+  } else if (f.wallContact && f.match.rules.stanceDashBouncesOffWall) {
     BounceIntoBlowAway(f);
   }
   // Letting go runs on, also out of a stop or a bounce of this very frame.
@@ -412,34 +357,26 @@ void ItemStanceDash(ActorFrame& f) {
 
 }  // namespace
 
-bool RunKKItemActionState(ActorFrame& f) {
-  Actor& a = f.me;
-  const int16_t s = a.actionState;
-  // These count their own frames.
-  switch (s) {
-    case 158: SpellRelease(f); return true;
-    case kSpellMove: SpellMove(f); return true;
-    case kSpellShot: SpellShot(f); return true;
-    default: break;
-  }
-  if (const AirChargeRule* air = FindAirCharge(s)) {
-    a.stateFrame += 1;
-    AirCharge(f, *air);
-    return true;
-  }
-  if (const ChargeRule* charge = FindCharge(s)) {
-    a.stateFrame += 1;
-    GroundCharge(f, *charge);
-    return true;
-  }
-  switch (s) {
-    case 151: a.stateFrame += 1; CardVolley(f); return true;
-    case ActionState::SpellCard: a.stateFrame += 1; SpellCard(f); return true;
-    case ActionState::Parry: case 410: a.stateFrame += 1; Parry(f); return true;
-    case ActionState::ItemStance: a.stateFrame += 1; ItemStance(f); return true;
-    case ActionState::ItemStanceWalk: a.stateFrame += 1; ItemStanceWalk(f); return true;
-    case ActionState::ItemStanceDash: a.stateFrame += 1; ItemStanceDash(f); return true;
-    case 428: a.stateFrame += 1; WalkingCharge(f); return true;
-    default: return false;
-  }
-}
+namespace {
+
+using enum FrameRule;
+
+
+constexpr StateRow kRows[] = {
+    {151, 151, kCount, CardVolley},
+    {158, 158, kOwn, SpellRelease},
+    {ActionState::SpellCard, ActionState::SpellCard, kCount, SpellCard},
+    {ActionState::Parry, ActionState::Parry, kCount, Parry},
+    {ActionState::ItemStance, ActionState::ItemStance, kCount, ItemStance},
+    {ActionState::ItemStanceWalk, ActionState::ItemStanceWalk, kCount, ItemStanceWalk},
+    {ActionState::ItemStanceDash, ActionState::ItemStanceDash, kCount, ItemStanceDash},
+    {410, 410, kCount, Parry},
+    {156, 156, kCount, [](ActorFrame& f) { RunGroundCharge(f, kSpellCharge); }},
+    {157, 157, kCount, [](ActorFrame& f) { RunAirCharge(f, kAirSpellCharge); }},
+    {ActionState::SpellMove, ActionState::SpellMove, kOwn, SpellMove},
+    {ActionState::SpellShot, ActionState::SpellShot, kOwn, SpellShot},
+};
+
+}  // namespace
+
+StateFamily ItemActionRows() { return kRows; }

@@ -3,17 +3,13 @@
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/geometry.h"
-#include "modes/kk/kk_coded_states.h"
-#include "modes/kk/kk_frame.h"
+#include "core/states/families.h"
+#include "core/states/state_steps.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr int16_t kRiseCount = 1800;
-
-void DropUnlessKept(ActorFrame& f) {
-  if (!f.Ability(124)) DropCarriedItem(f.match, f.me);
-}
 
 void PickUp(ActorFrame& f) {
   Actor& a = f.me;
@@ -109,12 +105,13 @@ void BlownAway(ActorFrame& f, bool firstFrame) {
     a.vx = a.vx * (8 - g) * 0.125;
     a.vy = 0;
     if (a.actionState == ActionState::Launched) Arm(a);
-    return;
+    if (!f.match.rules.bodiesBounceAtOnce) return;
+  } else {
+    a.vz = ApplyGravity(a.vz);
   }
-  a.vz = ApplyGravity(a.vz);
   BounceOffWall(f);
   if (!f.landed) return;
-  if (a.actionState == 480 && KKStateHasCode(481)) {
+  if (a.actionState == 480) {
     a.actionState = 481;
     f.Sound(4);
     a.stateFrame = 0;
@@ -131,10 +128,10 @@ void Rise(ActorFrame& f) {
   const bool both = f.Held(kButtonA) && f.Held(kButtonB);
   const bool direction = f.Held(kButtonUp) || f.Held(kButtonDown) || f.Held(kButtonLeft) ||
                          f.Held(kButtonRight);
-  if (f.Ability(110) && both && KKStateHasCode(443)) {
+  if (f.Ability(110) && both) {
     a.actionState = 443;
   } else if (a.z < 1) {
-    a.actionState = f.Ability(53) && direction && KKStateHasCode(318) ? int16_t{318}
+    a.actionState = f.Ability(53) && direction ? int16_t{318}
                                                                        : ActionState::GetUp;
   } else {
     a.actionState = 17;
@@ -145,7 +142,7 @@ void Rise(ActorFrame& f) {
 
 void Downed(ActorFrame& f) {
   Actor& a = f.me;
-  if (a.stateFrame == 1) a.raisedBox = 0;
+  if (a.stateFrame == 1 && f.match.rules.downedClearsRaisedBox) a.raisedBox = 0;
   Friction(a);
   if (a.vitality < 1) {
     a.actionState = ActionState::KnockedOut;
@@ -198,15 +195,15 @@ void DroppedIn(ActorFrame& f) {
 void ThrownBody(ActorFrame& f, bool firstFrame) {
   Actor& a = f.me;
   if (firstFrame) {
-    a.raisedBox = 1;  // the throw's own frame: no gravity, no bounce yet
+    a.raisedBox = 1;  // the throw's own frame: no gravity
   } else {
     a.vz = ApplyGravity(a.vz);
-    BounceOffWall(f);
   }
+  if (!firstFrame || f.match.rules.bodiesBounceAtOnce) BounceOffWall(f);
   if (!f.landed) return;
   a.vx = a.vy = a.vz = 0;
   a.actionState = ActionState::Downed;
-  a.stateFrame = 0;
+  if (f.match.rules.thrownBodyRestartsFrame) a.stateFrame = 0;
   a.SetPendingDamage(a.grabStrength * 2 + 2);
   f.Sound(4);
   f.match.score[f.player][0] -= 5;
@@ -217,54 +214,23 @@ void GetUp(ActorFrame& f) {
   if (f.me.stateFrame >= 5) ReturnToStanding(f.me);
 }
 
-void Tumble(ActorFrame& f, bool firstFrame) {
-  Actor& a = f.me;
-  if (firstFrame) {
-    a.raisedBox = 1;
-    DropUnlessKept(f);
-    a.z += 1;
-    a.vz = 0.5 * a.vz + 1.5;
-    a.vx = a.vx * 2 / 3;
-    a.vy = 0;
-  } else {
-    a.vz = ApplyGravity(a.vz);
-  }
-  if (f.wallContact) {
-    BounceIntoBlowAway(f);
-    return;
-  }
-  if (!f.landed) return;
-  if (a.actionState == 86) {
-    a.actionState = 87;
-    a.stateFrame = 0;
-    a.z = 0;
-    a.vz = 0;  // the next bounce is smaller
-  } else {
-    a.Land();
-    a.actionState = 88;
-  }
-}
-
-void TumbleLand(ActorFrame& f) {
-  if (f.me.stateFrame <= 12) {
-    Friction(f.me);
-  } else {
-    f.me.ResetToStanding();
-  }
-}
-
 void KnockedOut(ActorFrame& f) {
   Actor& a = f.me;
   a.vx = a.vy = a.vz = 0;
   a.z = 0;
   if (a.stateFrame == 1) {
     f.Sound(15);
-    DropCarriedItem(f.match, a);  // even ability 124 lets go now
+    // Where a knock-out drops the item, even ability 124 lets go now.
+    if (f.match.rules.knockOutDropsItem) DropCarriedItem(f.match, a);
   }
   if (a.stateFrame >= 80) EnterWithoutPlan(a, ActionState::Out);
 }
 
 }  // namespace
+
+void DropUnlessKept(ActorFrame& f) {
+  if (!f.Ability(124)) DropCarriedItem(f.match, f.me);
+}
 
 void MashDownCount(Actor& a) {
   int add = 10;
@@ -281,37 +247,31 @@ void GetUpGuard(ActorFrame& f) {
   a.invincibleTimer = static_cast<int16_t>(v * v * 5 + 3);
 }
 
-bool RunKKReactionState(ActorFrame& f) {
-  Actor& a = f.me;
-  const bool first = a.stateFrame == 0;
-  switch (a.actionState) {
-    case 69:
-      DroppedIn(f);  // counts only in the air
-      return true;
-    case 51: case 56: case 61: case 62: case 63: case 65: case 66: case 67: case 68: case 71:
-    case 72: case 73: case 76: case 81: case 86: case 87: case 88: case 98: case 458: case 459:
-    case 460: case 473: case 480:
-      a.stateFrame += 1;
-      break;
-    default:
-      return false;
-  }
-  switch (a.actionState) {
-    case 51: PickUp(f); break;
-    case 56: LiftDowned(f); break;
-    case 61: case 62: Flinch(f); break;
-    case 63: KnockedDown(f); break;
-    case 65: case 66: case 71: case 72: case 73: case 458: case 459: case 460: case 480:
-      BlownAway(f, first);
-      break;
-    case 67: case 473: Downed(f); break;
-    case 68: DownedHit(f); break;
-    case 76: ThrownBody(f, first); break;
-    case 81: GetUp(f); break;
-    case 86: case 87: Tumble(f, first); break;
-    case 88: TumbleLand(f); break;
-    case 98: KnockedOut(f); break;
-    default: break;
-  }
-  return true;
-}
+namespace {
+
+using enum FrameRule;
+
+void FirstFrameBlownAway(ActorFrame& f) { BlownAway(f, f.me.stateFrame == 1); }
+
+constexpr StateRow kRows[] = {
+    {ActionState::PickUp, ActionState::PickUp, kCount, PickUp},
+    {ActionState::LiftDowned, ActionState::LiftDowned, kCount, LiftDowned},
+    {ActionState::FlinchFront, ActionState::FlinchBack, kCount, Flinch},
+    {ActionState::KnockedDown, ActionState::KnockedDown, kCount, KnockedDown},
+    {ActionState::BlownAwayFront, ActionState::BlownAwayBack, kCount, FirstFrameBlownAway},
+    {ActionState::Downed, ActionState::Downed, kCount, Downed},
+    {ActionState::DownedHit, ActionState::DownedHit, kCount, DownedHit},
+    {ActionState::DroppedIn, ActionState::DroppedIn, kOwn, DroppedIn},  // counts only in the air
+    {ActionState::AirHitFront, ActionState::Launched, kCount, FirstFrameBlownAway},
+    {ActionState::ThrownBody, ActionState::ThrownBody, kCount,
+     [](ActorFrame& f) { ThrownBody(f, f.me.stateFrame == 1); }},
+    {ActionState::GetUp, ActionState::GetUp, kCount, GetUp},
+    {ActionState::KnockedOut, ActionState::KnockedOut, kCount, KnockedOut},
+    {458, 460, kCount, FirstFrameBlownAway},
+    {ActionState::Dragged, ActionState::Dragged, kCount, Downed},
+    {480, 480, kCount, FirstFrameBlownAway},
+};
+
+}  // namespace
+
+StateFamily ReactionRows() { return kRows; }

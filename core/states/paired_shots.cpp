@@ -1,4 +1,4 @@
-#include "modes/kk/kk_paired_shots.h"
+#include "core/states/paired_shots.h"
 
 #include "core/actor.h"
 #include "core/event_abstract.h"

@@ -5,10 +5,9 @@
 #include "core/event_abstract.h"
 #include "core/geometry.h"
 #include "core/shot.h"
-#include "modes/kk/kk_coded_states.h"
-#include "modes/kk/kk_frame.h"
-#include "modes/kk/kk_skill_steps.h"
-#include "modes/kk/kk_paired_shots.h"
+#include "core/states/families.h"
+#include "core/states/state_steps.h"
+#include "core/states/paired_shots.h"
 #include "platform/platform.h"
 
 namespace {
@@ -132,8 +131,7 @@ void AirStrikeB(ActorFrame& f) {
   }
   FallAndLand(f);
   if (f.landed) return;
-  // Until the follow-up has its code the kick plays as one without ability 38.
-  if (f.Ability(38) && a.dashing != 0 && KKStateHasCode(431)) {
+  if (f.Ability(38) && a.dashing != 0) {
     if (HitLanded(a) && a.stateFrame < 1000) {
       const bool direction = f.Held(kButtonUp) || f.Held(kButtonDown) || f.Held(kButtonLeft) ||
                              f.Held(kButtonRight);
@@ -217,42 +215,25 @@ void AirStrikeA(ActorFrame& f) {
   }
 }
 
-void TripleStrike(ActorFrame& f) {
-  Actor& a = f.me;
-  Friction(a);
-  if (a.stateFrame == 1) a.vy = 0;
-  if (a.stateFrame == 1 || a.stateFrame == 6 || a.stateFrame == 11) {
-    Arm(a);
-    f.Sound(kSoundShot);
-  }
-  if (a.stateFrame >= 15) a.ResetToStanding();
-}
+}  // namespace
+
+namespace {
+
+using enum FrameRule;
+
+constexpr StateRow kRows[] = {
+    {ActionState::StrikeB, ActionState::StrikeB, kCount, GroundStrikeB},
+    {203, 203, kCount, GroundStrikeB},
+    {385, 385, kCount, GroundStrikeB},
+    {205, 205, kCount, AirStrikeB},
+    {208, 208, kCount, AirStrikeB},
+    {ActionState::StrikeA, ActionState::StrikeA, kCount, GroundStrikeA},
+    {217, 217, kCount, GroundStrikeA},
+    {383, 383, kCount, GroundStrikeA},
+    {219, 219, kCount, AirStrikeA},
+    {384, 384, kCount, AirStrikeA},
+};
 
 }  // namespace
 
-bool RunKKStrikeState(ActorFrame& f) {
-  switch (f.me.actionState) {
-    case 201: case 203: case 385:
-      f.me.stateFrame += 1;
-      GroundStrikeB(f);
-      return true;
-    case 205: case 208:
-      f.me.stateFrame += 1;
-      AirStrikeB(f);
-      return true;
-    case 215: case 217: case 383:
-      f.me.stateFrame += 1;
-      GroundStrikeA(f);
-      return true;
-    case 219: case 384:
-      f.me.stateFrame += 1;
-      AirStrikeA(f);
-      return true;
-    case 301:
-      f.me.stateFrame += 1;
-      TripleStrike(f);
-      return true;
-    default:
-      return false;
-  }
-}
+StateFamily StrikeRows() { return kRows; }
