@@ -54,6 +54,9 @@ void RunDepthStep(ActorFrame& f);
 void RunAcrossStep(ActorFrame& f, double vx);
 void RunHeightStep(ActorFrame& f, const FrameRules& rules);
 void RunCommonTail(ActorFrame& f, const FrameRules& rules);
+// The upkeep of every mode's tail: the open-air drain of a kind-1 stage, regeneration,
+// and the warning of a spell card running low.
+void RunSharedUpkeep(ActorFrame& f);
 
 void Friction(Actor& actor);
 void Arm(Actor& actor);
