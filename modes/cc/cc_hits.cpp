@@ -13,15 +13,12 @@ namespace {
 constexpr double U = kKnockVzUnchanged;
 using In = const BlowInputs&;
 
-// A thrown racer hits with his own weight and knocks the other the way he came from.
-double ThrownBodyPower(In i) { return -(3 * i.g + 5); }
 double SwingPower(In i) { return i.s + i.I; }
 double HeavePower(In i) { return i.I + 3 * (i.gv + 1); }
 double WaterSwingPower(In i) { return (i.s + i.I) * 0.75 + 2 * i.r2; }
 double SwimStrikePower(In i) { return (i.s + i.I) * 0.6 + 3 * i.r2; }
 
 const DamageRow kDamageRows[] = {
-    {{ActionState::ThrownBody, -1, -1, -1, -1, -1, -1, -1}, ThrownBodyPower, -1, 1.5, 0, false, nullptr},
     {{111, 112, 113, 116, 117, 118, -1, -1}, SwingPower, 1, U, 3, false, nullptr},
     {{131, 133, 245, -1, -1, -1, -1, -1}, HeavePower, 1, U, 3, false, nullptr},
     {{178, -1, -1, -1, -1, -1, -1, -1}, SwingPower, 1.5, 1, 3, false, nullptr},
@@ -33,15 +30,17 @@ const DamageRow kDamageRows[] = {
     {{251, -1, -1, -1, -1, -1, -1, -1}, SwimStrikePower, 1, U, 0, false, nullptr},
 };
 
-// Nobody is a body attack in the race: a flying racer is tested like any attacker
-// (side, blindness); he only passes on the credit of whoever sent him flying.
-bool NoBodyAttack(int16_t) { return false; }
-int16_t CannotParry(const Actor&) { return -1; }
-bool FlyingRacer(int16_t state) {
-  return state == ActionState::Launched || state == ActionState::ThrownBody;
-}
+// A flying racer hits with his own weight (a thrown one knocks the other the way he
+// came from) and passes on the credit to whoever sent him flying. He is tested like any
+// attacker: never on his own team, and a blind one may miss.
+const BodyBlow kBodies[] = {
+    {ActionState::Launched, 0, 0, 1, U, -1},
+    {ActionState::ThrownBody, -5, -3, -1, 1.5, -1},
+};
 
-const HitRules kHitRules{kDamageRows, NoBodyAttack, false, false, CannotParry, FlyingRacer, true};
+int16_t CannotParry(const Actor&) { return -1; }
+
+const HitRules kHitRules{kDamageRows, kBodies, false, false, CannotParry, true, true, true};
 
 constexpr double kKnockDownStun = 20.5;
 constexpr int32_t kDownPoints = 5;
