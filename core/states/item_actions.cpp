@@ -357,6 +357,9 @@ void ItemStanceDash(ActorFrame& f) {
 
 }  // namespace
 
+void ItemRecoveryStep(ActorFrame& f) { SpellCard(f); }
+void ItemStanceStep(ActorFrame& f) { ItemStance(f); }
+
 namespace {
 
 using enum FrameRule;

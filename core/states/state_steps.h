@@ -118,6 +118,10 @@ void GetUpStep(ActorFrame& f);
 // the grip; and the landing on the back that costs 5 points.
 void LaunchBlownAway(ActorFrame& f);
 void LandBlownAway(ActorFrame& f);
+// The recovery item spends its charge on vitality (161); the long-item stance waits
+// while A is held (176).
+void ItemRecoveryStep(ActorFrame& f);
+void ItemStanceStep(ActorFrame& f);
 // A thrown body landing: it lies down hurt by its own weight and loses 5 points.
 void LandThrownBody(ActorFrame& f);
 // Right or left held runs on that way; false when neither is held.

@@ -197,8 +197,8 @@ void RunCCMotion(CCFrame& f) {
 }
 
 const StateTable& CCStateTable() {
-  // The item, grab and attack families join this list.
-  static const StateTable table{CCLandRows(), CCWaterRows(), CCReactionRows()};
+  // The item swings and throws, the carried racers and the spell card join this list.
+  static const StateTable table{CCLandRows(), CCWaterRows(), CCReactionRows(), CCItemRows()};
   return table;
 }
 

@@ -45,6 +45,8 @@ StateFamily CCLandRows();
 StateFamily CCWaterRows();
 // Hit reactions, flights, lying down and getting up, trips, bumps, knock-outs.
 StateFamily CCReactionRows();
+// Pick-ups, reaches, the bare-handed jumping blows, the recovery item, the stance.
+StateFamily CCItemRows();
 
 // The race's handlers take the racer's frame; the table holds frame handlers. The race
 // runs its table only on a CCFrame.

@@ -16,7 +16,9 @@ TEST(CCStateTable, EveryRaceStateHasOneRowAndNoOtherStateHasAny) {
   const std::set<int16_t> coded = {0,  2,  3,  5,  6,  11, 12, 13, 17, 20, 21, 22, 23, 24, 25, 26, 27,
                                    30, 32, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
                                    // the hit reactions, downs, trips and bumps
-                                   28, 29, 61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 73, 76, 81, 86, 92, 98, 99};
+                                   28, 29, 61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 73, 76, 81, 86, 92, 98, 99,
+                                   // pick-ups, reaches, bare-handed blows, recovery, stance
+                                   51, 56, 161, 176, 226, 228, 231, 233};
   for (int16_t s = 0; s < StateTable::kStateCount; ++s) {
     EXPECT_EQ(table.Find(s) != nullptr, coded.count(s) == 1) << "state " << s;
     EXPECT_EQ(CCStateHasCode(s), coded.count(s) == 1) << "state " << s;

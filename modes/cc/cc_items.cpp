@@ -1,0 +1,138 @@
+// A racer's hands: picking up items and downed racers, the reaches, the bare-handed
+// jumping strike and kick, the recovery item and the long-item stance.
+#include <cstdlib>
+
+#include "core/action_state.h"
+#include "core/actor.h"
+#include "core/event_abstract.h"
+#include "core/geometry.h"
+#include "core/item.h"
+#include "core/states/state_steps.h"
+#include "modes/cc/cc_states.h"
+
+namespace {
+
+constexpr int16_t kReachFront = 226, kReachBack = 231;
+constexpr int16_t kJumpStrike = 228, kJumpKick = 233;
+
+bool Near(int d, int range) { return std::abs(d) <= range; }
+
+// The first lying item within x +-dx, y +-dy, z +-1 of the racer; -1 for none.
+int16_t LyingItemNear(const CCFrame& f, int dx, int dy) {
+  const Actor& a = f.me;
+  for (int16_t i = 0; i < kItemCount; ++i) {
+    const Item& item = f.match.items[i];
+    if (item.state == ItemState::Lying && Near(item.x - a.x, dx) && Near(item.y - a.y, dy) &&
+        Near(item.z - a.z, 1)) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+// Back into a dash already under way when he was dashing.
+void ResetResumingDash(CCFrame& f) {
+  Actor& a = f.me;
+  const bool dashing = a.dashing != 0;
+  a.ResetToStanding();
+  if (!dashing) return;
+  a.dashing = 1;
+  a.stateFrame = 4 * a.raceAttrs[1] + 6;
+  a.actionState = ActionState::Dash;
+}
+
+void PickUp(CCFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  if (a.stateFrame == 1 && a.dashing == 0) {
+    a.vx *= 0.7;
+    a.vy *= 0.5;
+  }
+  if (a.stateFrame >= 4 && a.stateFrame <= 6) Friction(a);
+  if (a.stateFrame < 7) return;
+  const int16_t i = LyingItemNear(f, 18, 11);
+  if (i >= 0) {
+    Item& item = f.match.items[i];
+    item.state = ItemState::Carried;
+    item.x = 0;
+    item.y = 0;
+    a.carriedItem = item.index;
+    a.carriedKind = item.kind;
+  }
+  ResetResumingDash(f);
+}
+
+void LiftDowned(CCFrame& f) {
+  Actor& a = f.me;
+  Friction(a);
+  if (a.stateFrame == 1 && a.dashing != 0) a.vy = 0;
+  if (a.stateFrame < 8) return;
+  if (a.heldPlayer == kNoPlayer) {
+    const HitBox reach = MakeHitBox(a.x - 14, a.y - 6, a.z, a.x + 14, a.y + 6, a.z);
+    ForDownedIn(f, reach, [&](int k, Actor&) {
+      a.heldPlayer = f.others[k];  // the last one found wins
+      return true;
+    });
+  }
+  a.ResetToStanding();
+}
+
+// A reach takes a lying item or a downed racer first; failing both it is a blow.
+void Reach(CCFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 1) {
+    if (LyingItemNear(f, 9, 7) >= 0) {
+      EnterAt(a, ActionState::PickUp);
+      return;
+    }
+    if (a.heldPlayer == kNoPlayer) {
+      const HitBox reach = MakeHitBox(a.x - 8, a.y - 6, a.z, a.x + 8, a.y + 6, a.z);
+      bool found = false;
+      ForDownedIn(f, reach, [&](int, Actor&) {
+        found = true;
+        return false;
+      });
+      if (found) {
+        EnterAt(a, ActionState::LiftDowned);
+        return;
+      }
+    }
+    a.vy = 0;
+    Arm(a);
+  }
+  if (a.stateFrame == 3) f.Sound(kSoundShot);
+  const int32_t last = a.actionState == kReachFront ? 12 : 16;
+  if (a.stateFrame >= last) {
+    ResetResumingDash(f);
+  } else if (a.dashing == 0) {
+    Friction(a);
+  }
+}
+
+// The jumping strike and kick: open on the way up, ended by the landing.
+void AirStrike(CCFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 1) Arm(a);
+  const int32_t soundFrame = a.actionState == kJumpKick ? 1 : 3;
+  if (a.stateFrame == soundFrame) f.Sound(kSoundShot);
+  Gravity(a);
+  BounceOffWall(f);
+}
+
+}  // namespace
+
+StateFamily CCItemRows() {
+  using S = StateRow;
+  constexpr FrameRule kCount = FrameRule::kCount;
+  static const S rows[] = {
+      {ActionState::PickUp, ActionState::PickUp, kCount, OnCourse<PickUp>},
+      {ActionState::LiftDowned, ActionState::LiftDowned, kCount, OnCourse<LiftDowned>},
+      {ActionState::SpellCard, ActionState::SpellCard, kCount, ItemRecoveryStep},
+      {ActionState::ItemStance, ActionState::ItemStance, kCount, ItemStanceStep},
+      {kReachFront, kReachFront, kCount, OnCourse<Reach>},
+      {kJumpStrike, kJumpStrike, kCount, OnCourse<AirStrike>},
+      {kReachBack, kReachBack, kCount, OnCourse<Reach>},
+      {kJumpKick, kJumpKick, kCount, OnCourse<AirStrike>},
+  };
+  return rows;
+}
