@@ -27,6 +27,24 @@ int16_t HeldAirAttack(TWCpu& cpu) {
   return 143;
 }
 
+// The attack a jump ends in: with an opponent in hand, with the carried item, or a
+// bare-handed one weighed by the attack values (the jump at the target leans to 208).
+void StartAirAttack(TWCpu& cpu, bool atTarget) {
+  const Actor& me = cpu.me;
+  if (cpu.Holding()) {
+    cpu.Start(HeldAirAttack(cpu));
+  } else if (cpu.Carrying()) {
+    cpu.Start(113);
+  } else if (atTarget) {
+    const int b = me.GetEffectiveAttackB(), a = me.GetEffectiveAttackA();
+    cpu.Start(RandomUpTo(a + 4 * b) < 4 * b ? 208 : 219);
+  } else {
+    const int b = me.GetEffectiveAttackB(), a = me.GetEffectiveAttackA();
+    const int w = cpu.AnyAbility({2, 64, 6, 59, 17, 11, 114}) ? b / 2 : 5 * b;
+    cpu.Start(RandomUpTo(w + a) > a ? 205 : 219);
+  }
+}
+
 // Up when at least 6 below T, down when more than 5 above.
 void TakeOffDepth(TWCpu& cpu) {
   const int gap = cpu.me.y - cpu.Target().y;
@@ -148,15 +166,7 @@ void PlanJumpOnSpot(TWCpu& cpu) {
     }
     return;
   }
-  if (cpu.Holding()) {
-    cpu.Start(HeldAirAttack(cpu));
-  } else if (cpu.Carrying()) {
-    cpu.Start(113);
-  } else {
-    const int b = me.GetEffectiveAttackB(), a = me.GetEffectiveAttackA();
-    const int w = cpu.AnyAbility({2, 64, 6, 59, 17, 11, 114}) ? b / 2 : 5 * b;
-    cpu.Start(RandomUpTo(w + a) > a ? 205 : 219);
-  }
+  StartAirAttack(cpu, false);
 }
 
 void PlanJumpAt(TWCpu& cpu, bool dashing) {
@@ -184,14 +194,7 @@ void PlanJumpAt(TWCpu& cpu, bool dashing) {
     }
     return;
   }
-  if (cpu.Holding()) {
-    cpu.Start(HeldAirAttack(cpu));
-  } else if (cpu.Carrying()) {
-    cpu.Start(113);
-  } else {
-    const int b = me.GetEffectiveAttackB(), a = me.GetEffectiveAttackA();
-    cpu.Start(RandomUpTo(a + 4 * b) < 4 * b ? 208 : 219);
-  }
+  StartAirAttack(cpu, true);
 }
 
 void PlanLineUpDepth(TWCpu& cpu) {
