@@ -176,6 +176,50 @@ TEST_F(TWCpuTest, TheJumpAtTheTargetWaitsForTheJumpAndIgnoresAnyOtherState) {
   EXPECT_TRUE(Pressed(kButtonRight));
 }
 
+TEST_F(TWCpuTest, TheJumpOnTheSpotAttacksFromFrame14LessTwicePerDifficulty) {
+  for (int d = 0; d < 4; ++d) {
+    for (int frame : {13 - 2 * d, 14 - 2 * d}) {
+      SCOPED_TRACE(testing::Message() << "difficulty " << d << " frame " << frame);
+      Difficulty(d);
+      me().actionState = ActionState::Jump;
+      me().stateFrame = frame;
+      RunPlan(12);
+      const bool attacks = frame == 14 - 2 * d;
+      EXPECT_EQ(me().cpuPlan, attacks ? 99 : 12);
+      if (attacks) {
+        EXPECT_TRUE(me().actionState == 205 || me().actionState == 219) << "state " << me().actionState;
+      } else {
+        EXPECT_EQ(me().actionState, ActionState::Jump);
+      }
+    }
+  }
+}
+
+TEST_F(TWCpuTest, DownedHeMashesBOnOddFramesAndAOnEvenOnesWithOddsByDifficulty) {
+  struct Case {
+    int d, draw;
+    int64_t frameCount;
+    int button;  // -1: nothing
+  };
+  const Case cases[] = {
+      {0, 1, 7, kButtonB}, {0, 2, 7, -1}, {3, 10, 8, kButtonA}, {3, 11, 8, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "difficulty " << c.d << " draw " << c.draw << " frame " << c.frameCount);
+    Difficulty(c.d);
+    me().actionState = ActionState::Downed;
+    me().stateFrame = 5;
+    me().downCounter = 2;
+    me().cpuPlan = 99;
+    me().cpuPlanTimer = -1;
+    match_->frameCount = c.frameCount;
+    ScriptRandomDraws({{31, c.draw}});
+    Think();
+    EXPECT_EQ(Pressed(kButtonA), c.button == kButtonA);
+    EXPECT_EQ(Pressed(kButtonB), c.button == kButtonB);
+  }
+}
+
 // A CPU that follows its target onto the column finds a foot, climbs, and strikes the
 // ceiling; the target waits clinging high on the other column, out of his reach.
 TEST_F(TWCpuTest, FollowingAClingingTargetHeClimbsAndStrikesTheCeiling) {

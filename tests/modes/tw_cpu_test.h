@@ -1,5 +1,5 @@
-// The ceiling-break hall with player 0 as a CPU aiming at player 1: no moods, empty
-// choice tables, plain attack values, no abilities and no lines.
+// The ceiling-break hall with player 0 as a plain CPU aiming at player 1, the players on
+// sides of their own, standing, with full vitality and the lines off.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/action_state.h"
+#include "core/cpu/plain_cpu.h"
 #include "modes/tw/tw_cpu.h"
 #include "modes/tw_test_match.h"
 #include "platform/headless.h"
@@ -33,21 +34,7 @@ class TWCpuTest : public TWMatchTest {
       a.actionState = ActionState::Stand;
       a.stateFrame = 5;
     }
-    Actor& a = me();
-    a.cpuTarget = 1;
-    a.cpuPlan = 99;
-    a.cpuPlanTimer = -1;
-    a.cpuMood = 0;
-    a.cpuMoodTimer = 0;
-    a.cpuFlag = 1;
-    a.lastAttacker = kNoAttacker;
-    for (int16_t& v : a.cpuParams) v = 0;
-    a.cpuParams[0] = 1;  // nearest opponent
-    for (auto& table : a.cpuChoiceTables) {
-      for (int16_t& b : table) b = 0;
-    }
-    a.attackA = a.attackB = 5;
-    for (uint8_t& ab : a.abilities) ab = 0;
+    MakePlainCpu(me(), 1);  // past the first fall below 70
   }
   Actor& me() { return actor(0); }
   Actor& target() { return actor(1); }
