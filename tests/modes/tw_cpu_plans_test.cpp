@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/action_state.h"
+#include "core/item.h"
 #include "modes/tw_cpu_test.h"
 
 namespace {
@@ -218,6 +219,32 @@ TEST_F(TWCpuTest, DownedHeMashesBOnOddFramesAndAOnEvenOnesWithOddsByDifficulty) 
     EXPECT_EQ(Pressed(kButtonA), c.button == kButtonA);
     EXPECT_EQ(Pressed(kButtonB), c.button == kButtonB);
   }
+}
+
+TEST_F(TWCpuTest, FetchingHeGoesForTheItemHisAbilitiesFavourAndStrikesToPickItUp) {
+  // A plain item near on his left, a kind-3 item far on his right.
+  auto lay = [&](int k, int16_t kind, int16_t x) {
+    Item& item = match_->items[k];
+    item.kind = kind;
+    item.state = ItemState::Lying;
+    item.x = x, item.y = 120, item.z = 0;
+  };
+  for (bool favoured : {false, true}) {
+    SCOPED_TRACE(favoured ? "ability 16" : "no ability");
+    lay(0, 1, 80);
+    lay(1, 3, 200);
+    me().abilities[16] = favoured ? 1 : 0;
+    me().actionState = ActionState::Stand;
+    me().x = 100, me().y = 120, me().z = 0;
+    RunPlan(7);
+    EXPECT_EQ(me().facing, favoured ? 1 : -1);
+    EXPECT_EQ(me().actionState, ActionState::Dash);
+  }
+  me().x = 195;  // within 6 across: the item is in reach
+  me().actionState = ActionState::GroundWalk;
+  RunPlan(7);
+  EXPECT_EQ(me().actionState, ActionState::StrikeA);
+  EXPECT_EQ(me().cpuPlan, 99);
 }
 
 // A CPU that follows its target onto the column finds a foot, climbs, and strikes the
