@@ -27,6 +27,12 @@ int16_t HeldAirAttack(TWCpu& cpu) {
   return 143;
 }
 
+// Left (from the right half) or right, facing that way.
+void HeadBack(TWCpu& cpu, bool left) {
+  cpu.Press(left ? kButtonLeft : kButtonRight);
+  cpu.me.facing = left ? -1 : 1;
+}
+
 // The attack a jump ends in: with an opponent in hand, with the carried item, or a
 // bare-handed one weighed by the attack values (the jump at the target leans to 208).
 void StartAirAttack(TWCpu& cpu, bool atTarget) {
@@ -232,7 +238,7 @@ void PlanUseHeld(TWCpu& cpu) {
 void PlanLeaveEdge(TWCpu& cpu) {
   cpu.Walk();
   cpu.Press(kButtonUp);
-  PressTowardX(cpu, cpu.me.x > kThrowMiddle ? cpu.me.x - 1 : cpu.me.x + 1);
+  HeadBack(cpu, cpu.me.x > kThrowMiddle);
 }
 
 void PlanDowned(TWCpu& cpu) {
@@ -263,7 +269,7 @@ void PlanBlindWander(TWCpu& cpu) {
   if (me.actionState == ActionState::Stand && me.raisedBox == 0) Dash(cpu);
   if (me.actionState == ActionState::Dash && RandomUpTo(9) == 0 && me.stateFrame != 0) {
     me.stateFrame = 0;
-    PressTowardX(cpu, me.x < kWanderMiddle ? me.x + 1 : me.x - 1);
+    HeadBack(cpu, me.x >= kWanderMiddle);
   }
   if (me.y < 70) {
     cpu.Press(kButtonDown);
