@@ -1,5 +1,5 @@
-// A racer's hands: picking up items and downed racers, the reaches, the bare-handed
-// jumping strike and kick, the recovery item and the long-item stance.
+// A racer's hands: picking up items and downed racers, the reaches, item swings and
+// throws, the bare-handed jumping strike and kick, the recovery item and the stance.
 #include <cstdlib>
 
 #include "core/action_state.h"
@@ -119,6 +119,97 @@ void AirStrike(CCFrame& f) {
   BounceOffWall(f);
 }
 
+bool LongItem(const Actor& a) { return IsLongItemKind(a.carriedKind); }
+
+void Throw(CCFrame& f, double power) {
+  f.match.ThrowItem(f.player, f.others[0], f.others[1], f.others[2], power);
+}
+
+// The item swing: a recovery item with charge is used instead; the swing picks its
+// form by the dash and the item's length. A long spear held on goes into the stance.
+void Swing(CCFrame& f) {
+  Actor& a = f.me;
+  const bool long_item = LongItem(a);
+  if (a.stateFrame == 1) {
+    const Item* item = CarriedItemOf(f.match, a);
+    if (a.carriedKind == 5 && item != nullptr && item->charge != 0) {
+      EnterAt(a, ActionState::SpellCard);
+      return;
+    }
+    if (a.dashing == 0) {
+      a.vy = 0;
+      if (long_item) a.actionState = 116;
+    } else {
+      a.actionState = long_item ? int16_t{117} : int16_t{112};
+    }
+    Arm(a);
+  }
+  if (a.stateFrame == 3) f.Sound(kSoundShot);
+  if (a.stateFrame < (long_item ? 24 : 18)) {
+    if (a.dashing == 0) Friction(a);
+    return;
+  }
+  const bool stance = a.dashing == 0 && a.carriedKind == 12 && f.Held(kButtonA);
+  ResetResumingDash(f);
+  if (stance) a.actionState = ActionState::ItemStance;
+}
+
+void JumpSwing(CCFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 1) {
+    if (LongItem(a)) a.actionState = 118;
+    Arm(a);
+  }
+  if (a.stateFrame == 3) f.Sound(kSoundShot);
+  Gravity(a);
+  BounceOffWall(f);
+}
+
+void ItemThrow(CCFrame& f) {
+  Actor& a = f.me;
+  const bool long_item = LongItem(a);
+  if (a.stateFrame == 1) {
+    if (a.dashing != 0) {
+      a.actionState = long_item ? int16_t{127} : int16_t{122};
+    } else {
+      a.vy = 0;
+      if (long_item) a.actionState = 126;
+    }
+  }
+  if (a.stateFrame == 7) Throw(f, a.GetEffectiveThrowPower());
+  // The item is gone after the throw: the long forms are known by their state.
+  if (a.stateFrame < (a.actionState >= 126 ? 21 : 16)) {
+    if (a.dashing == 0) Friction(a);
+    return;
+  }
+  ResetResumingDash(f);
+}
+
+// Counts only in the air; landing before the throw finishes it standing (125, 130).
+void JumpThrow(CCFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 0 && LongItem(a)) a.actionState = 128;
+  if (a.stateFrame == 6) Throw(f, ScaleThrowPower(a.GetEffectiveJump(), a.GetEffectiveThrowPower()));
+  Gravity(a);
+  BounceOffWall(f);
+  if (!f.landed) {
+    a.stateFrame += 1;
+  } else if (a.stateFrame >= 6) {
+    a.EnterState(ActionState::Land);
+  } else {
+    a.vz = a.vy = 0;
+    a.vx *= 0.6;
+    EnterAt(a, a.actionState == 128 ? int16_t{130} : int16_t{125});
+  }
+}
+
+void LandedThrow(CCFrame& f) {
+  Actor& a = f.me;
+  if (a.stateFrame == 7) Throw(f, a.GetEffectiveThrowPower());
+  Friction(a);
+  if (a.stateFrame >= f.match.rules.longLandedThrowEnd) a.EnterState(ActionState::Land);
+}
+
 }  // namespace
 
 StateFamily CCItemRows() {
@@ -129,6 +220,16 @@ StateFamily CCItemRows() {
       {ActionState::LiftDowned, ActionState::LiftDowned, kCount, OnCourse<LiftDowned>},
       {ActionState::SpellCard, ActionState::SpellCard, kCount, ItemRecoveryStep},
       {ActionState::ItemStance, ActionState::ItemStance, kCount, ItemStanceStep},
+      {111, 112, kCount, OnCourse<Swing>},
+      {113, 113, kCount, OnCourse<JumpSwing>},
+      {116, 117, kCount, OnCourse<Swing>},
+      {118, 118, kCount, OnCourse<JumpSwing>},
+      {121, 122, kCount, OnCourse<ItemThrow>},
+      {123, 123, FrameRule::kOwn, OnCourse<JumpThrow>},
+      {125, 125, kCount, OnCourse<LandedThrow>},
+      {126, 127, kCount, OnCourse<ItemThrow>},
+      {128, 128, FrameRule::kOwn, OnCourse<JumpThrow>},
+      {130, 130, kCount, OnCourse<LandedThrow>},
       {kReachFront, kReachFront, kCount, OnCourse<Reach>},
       {kJumpStrike, kJumpStrike, kCount, OnCourse<AirStrike>},
       {kReachBack, kReachBack, kCount, OnCourse<Reach>},

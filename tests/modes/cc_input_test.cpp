@@ -181,11 +181,11 @@ TEST_F(CCInputTest, TheJumpOutOfARunKeepsRunning) {
   EXPECT_EQ(me().vx, 2.5) << "the reset keeps the speed along the course";
 }
 
-// Until the item swings and throws exist, a press that would start one does nothing,
+// Until the racer throws exist, a press that would start one does nothing,
 // and the rule still ends the call: the walk below it is not taken either.
 TEST_F(CCInputTest, APressIntoAStateNotYetPlayableChangesNothing) {
   Enter(ActionState::Stand, 5);
-  me().carriedKind = 3;  // B throws it
+  me().heldPlayer = 1;  // B throws him
   SetButtons(me().buttons, "B>");
   match_->ReadHumanInput(0);
   EXPECT_EQ(me().actionState, ActionState::Stand);

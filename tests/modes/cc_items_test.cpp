@@ -99,3 +99,87 @@ TEST_F(CCItemsTest, RecoveryItemSpendsItsChargeOnVitality) {
 }
 
 }  // namespace
+
+namespace {
+
+class CCSwingTest : public CCItemsTest {
+ protected:
+  Item& Carry(int16_t kind, int16_t charge = 0) {
+    Item& item = LayItem(3, 0, 0, 0, ItemState::Carried);
+    item.kind = kind;
+    item.charge = charge;
+    me().carriedItem = 3;
+    me().carriedKind = kind;
+    return item;
+  }
+};
+
+TEST_F(CCSwingTest, ARecoveryItemWithChargeIsUsedInsteadOfSwung) {
+  Carry(5, 4);
+  Enter(111);
+  Update();
+  EXPECT_EQ(me().actionState, ActionState::SpellCard);
+  EXPECT_EQ(me().mayHit[0], 0) << "no blow";
+  Carry(5, 0);
+  Enter(111);
+  Update();
+  EXPECT_EQ(me().actionState, 111) << "a spent one is swung";
+  EXPECT_EQ(me().mayHit[0], 1);
+}
+
+TEST_F(CCSwingTest, SwingFormsByDashAndLength) {
+  struct Case {
+    int16_t kind;
+    bool dashing;
+    int16_t expect;
+    int frames;
+  };
+  const Case cases[] = {{3, false, 111, 18}, {3, true, 112, 18}, {11, false, 116, 24}, {12, true, 117, 24}};
+  for (const Case& c : cases) {
+    Carry(c.kind);
+    Enter(111);
+    me().dashing = c.dashing;
+    Update();
+    EXPECT_EQ(me().actionState, c.expect) << "kind " << c.kind << " dashing " << c.dashing;
+    EXPECT_EQ(RunWhile(c.expect, 40) + 1, c.frames) << "kind " << c.kind;
+  }
+}
+
+TEST_F(CCSwingTest, SpearHeldOnGoesIntoTheStance) {
+  Carry(12);
+  Enter(111);
+  RunWhile(111, 40, {kButtonA});
+  RunWhile(116, 40, {kButtonA});
+  EXPECT_EQ(me().actionState, ActionState::ItemStance);
+  Update({kButtonA});
+  EXPECT_EQ(me().actionState, ActionState::ItemStance);
+  Update();
+  EXPECT_EQ(me().actionState, ActionState::Stand) << "letting go of A ends the stance";
+}
+
+TEST_F(CCSwingTest, ThrowLeavesTheHandsOnFrameSeven) {
+  Item& item = Carry(11);
+  me().throwPower = 3;
+  Enter(121);
+  for (int k = 0; k < 6; ++k) Update();
+  EXPECT_EQ(me().actionState, 126);
+  EXPECT_EQ(item.state, ItemState::Carried);
+  Update();
+  EXPECT_EQ(item.state, ItemState::Thrown);
+  EXPECT_EQ(me().carriedKind, 0);
+  EXPECT_EQ(RunWhile(126, 40), 14) << "the long throw runs to frame 21";
+}
+
+TEST_F(CCSwingTest, JumpThrowLandingEarlyThrowsStanding) {
+  Item& item = Carry(3);
+  Enter(123);
+  me().z = 0;
+  me().vz = -1;
+  Update();
+  EXPECT_EQ(me().actionState, 125);
+  EXPECT_EQ(item.state, ItemState::Carried);
+  for (int k = 0; k < 7; ++k) Update();
+  EXPECT_EQ(item.state, ItemState::Thrown) << "thrown at frame 7 of the landed throw";
+}
+
+}  // namespace

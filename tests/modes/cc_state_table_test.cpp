@@ -18,14 +18,16 @@ TEST(CCStateTable, EveryRaceStateHasOneRowAndNoOtherStateHasAny) {
                                    // the hit reactions, downs, trips and bumps
                                    28, 29, 61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 73, 76, 81, 86, 92, 98, 99,
                                    // pick-ups, reaches, bare-handed blows, recovery, stance
-                                   51, 56, 161, 176, 226, 228, 231, 233};
+                                   51, 56, 161, 176, 226, 228, 231, 233,
+                                   // item swings and throws
+                                   111, 112, 113, 116, 117, 118, 121, 122, 123, 125, 126, 127, 128, 130};
   for (int16_t s = 0; s < StateTable::kStateCount; ++s) {
     EXPECT_EQ(table.Find(s) != nullptr, coded.count(s) == 1) << "state " << s;
     EXPECT_EQ(CCStateHasCode(s), coded.count(s) == 1) << "state " << s;
   }
   // Those that count their own frames: the toss, the dive and the flights.
   EXPECT_EQ(table.Find(17)->frame, FrameRule::kOwn);
-  for (int16_t s : {28, 29, 65, 66, 71, 72, 73, 76}) EXPECT_EQ(table.Find(s)->frame, FrameRule::kOwn) << s;
+  for (int16_t s : {28, 29, 65, 66, 71, 72, 73, 76, 123, 128}) EXPECT_EQ(table.Find(s)->frame, FrameRule::kOwn) << s;
   EXPECT_EQ(table.Find(41)->frame, FrameRule::kOwn);
   EXPECT_EQ(table.Find(36)->frame, FrameRule::kCount);
 }

@@ -15,6 +15,7 @@
 #include "core/action_state.h"
 #include "core/bare_match.h"
 #include "core/map_abstract.h"
+#include "modes/cc/cc_hits.h"
 #include "modes/cc/cc_states.h"
 #include "support/headless_fixture.h"
 
@@ -111,6 +112,14 @@ class CCTestMatch : public BareMatchOf<RaceMatch> {
   }
   void ReadHumanInput(int16_t i) override { ReadCCInput(*this, i); }
   void UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) override { UpdateCCActor(*this, i, a, b, c); }
+  void CheckAttacks(int16_t i, int16_t a, int16_t b, int16_t c) override { CheckCCAttacks(*this, i, a, b, c); }
+  int16_t ResolveHit(int16_t attacker, int16_t victim, HitBox box) override {
+    return ResolveCCHit(*this, attacker, victim, box);
+  }
+  void ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double strength) override {
+    ThrowCCItem(*this, i, a, b, c, strength);
+  }
+  void ApplyDamage(int16_t i) override { ApplyCCDamage(*this, i); }
 
   StubCourse* course;
 };
