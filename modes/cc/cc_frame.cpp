@@ -197,8 +197,9 @@ void RunCCMotion(CCFrame& f) {
 }
 
 const StateTable& CCStateTable() {
-  // The item swings and throws, the carried racers and the spell card join this list.
-  static const StateTable table{CCLandRows(), CCWaterRows(), CCReactionRows(), CCItemRows()};
+  // The spell card joins this list.
+  static const StateTable table{CCLandRows(), CCWaterRows(), CCReactionRows(), CCItemRows(),
+                                CCCarryRows()};
   return table;
 }
 

@@ -47,6 +47,8 @@ StateFamily CCWaterRows();
 StateFamily CCReactionRows();
 // Pick-ups, reaches, the bare-handed jumping blows, the recovery item, the stance.
 StateFamily CCItemRows();
+// Heaving and throwing racers, and the attacks in the water.
+StateFamily CCCarryRows();
 
 // The race's handlers take the racer's frame; the table holds frame handlers. The race
 // runs its table only on a CCFrame.

@@ -181,20 +181,19 @@ TEST_F(CCInputTest, TheJumpOutOfARunKeepsRunning) {
   EXPECT_EQ(me().vx, 2.5) << "the reset keeps the speed along the course";
 }
 
-// Until the racer throws exist, a press that would start one does nothing,
-// and the rule still ends the call: the walk below it is not taken either.
-TEST_F(CCInputTest, APressIntoAStateNotYetPlayableChangesNothing) {
+// A press that starts a throw or a strike ends the call: the walk below it is not taken.
+TEST_F(CCInputTest, APressStartsTheRacerThrowAndTheSwimStrike) {
   Enter(ActionState::Stand, 5);
   me().heldPlayer = 1;  // B throws him
   SetButtons(me().buttons, "B>");
   match_->ReadHumanInput(0);
-  EXPECT_EQ(me().actionState, ActionState::Stand);
-  EXPECT_EQ(me().stateFrame, 5);
+  EXPECT_EQ(me().actionState, 141);
+  EXPECT_EQ(me().stateFrame, 0);
   Enter(ActionState::Float, 40);
   me().carriedKind = 3;
   SetButtons(me().buttons, "A");
   match_->ReadHumanInput(0);
-  EXPECT_EQ(me().actionState, ActionState::Float);
+  EXPECT_EQ(me().actionState, 251);
 }
 
 }  // namespace

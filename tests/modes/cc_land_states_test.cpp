@@ -260,7 +260,9 @@ TEST_F(CCLandTest, TouchingTheFloorByState) {
                         {28, ActionState::Downed}, {29, ActionState::Downed},
                         {ActionState::DroppedIn, ActionState::Downed},
                         {ActionState::Tumble, ActionState::Stand}, {ActionState::Bump, ActionState::Stand},
-                        {ActionState::Float, ActionState::Float}, {251, 251},
+                        {ActionState::Float, ActionState::Float},
+                        // past its last frame the swimming strike ends floating, not landing
+                        {251, ActionState::Float},
                         // a thrown racer lands by his own rule, lying down
                         {76, ActionState::Downed}};
   for (const Case& c : cases) {
