@@ -210,6 +210,9 @@ void LandedThrow(CCFrame& f) {
   if (a.stateFrame >= f.match.rules.longLandedThrowEnd) a.EnterState(ActionState::Land);
 }
 
+// The race has no spell charge: a racer left holding A after his card stands at once.
+void SpellChargeStands(ActorFrame& f) { f.me.ResetToStanding(); }
+
 }  // namespace
 
 StateFamily CCItemRows() {
@@ -218,6 +221,7 @@ StateFamily CCItemRows() {
   static const S rows[] = {
       {ActionState::PickUp, ActionState::PickUp, kCount, OnCourse<PickUp>},
       {ActionState::LiftDowned, ActionState::LiftDowned, kCount, OnCourse<LiftDowned>},
+      {156, 156, kCount, SpellChargeStands},
       {ActionState::SpellCard, ActionState::SpellCard, kCount, ItemRecoveryStep},
       {ActionState::ItemStance, ActionState::ItemStance, kCount, ItemStanceStep},
       {111, 112, kCount, OnCourse<Swing>},

@@ -157,6 +157,12 @@ TEST_F(CCSwingTest, SpearHeldOnGoesIntoTheStance) {
   EXPECT_EQ(me().actionState, ActionState::Stand) << "letting go of A ends the stance";
 }
 
+TEST_F(CCSwingTest, LeftInTheSpellChargeHeStandsAtOnce) {
+  Enter(156);
+  Update({kButtonA});
+  EXPECT_EQ(me().actionState, ActionState::Stand);
+}
+
 TEST_F(CCSwingTest, ThrowLeavesTheHandsOnFrameSeven) {
   Item& item = Carry(11);
   me().throwPower = 3;

@@ -22,7 +22,9 @@ TEST(CCStateTable, EveryRaceStateHasOneRowAndNoOtherStateHasAny) {
                                    // item swings and throws
                                    111, 112, 113, 116, 117, 118, 121, 122, 123, 125, 126, 127, 128, 130,
                                    // carried racers, water attacks
-                                   131, 133, 141, 143, 241, 242, 243, 244, 245, 246, 251, 252};
+                                   131, 133, 141, 143, 241, 242, 243, 244, 245, 246, 251, 252,
+                                   // the spell charge left after a card: standing at once
+                                   156};
   for (int16_t s = 0; s < StateTable::kStateCount; ++s) {
     EXPECT_EQ(table.Find(s) != nullptr, coded.count(s) == 1) << "state " << s;
     EXPECT_EQ(CCStateHasCode(s), coded.count(s) == 1) << "state " << s;
