@@ -359,6 +359,8 @@ void ItemStanceDash(ActorFrame& f) {
 
 void ItemRecoveryStep(ActorFrame& f) { SpellCard(f); }
 void ItemStanceStep(ActorFrame& f) { ItemStance(f); }
+void ItemStanceWalkStep(ActorFrame& f) { ItemStanceWalk(f); }
+void SweepDownedStep(ActorFrame& f) { SweepDowned(f); }
 
 namespace {
 

@@ -122,6 +122,9 @@ void LandBlownAway(ActorFrame& f);
 // while A is held (176).
 void ItemRecoveryStep(ActorFrame& f);
 void ItemStanceStep(ActorFrame& f);
+// The stance walk, and the long item's tip striking whoever lies ahead.
+void ItemStanceWalkStep(ActorFrame& f);
+void SweepDownedStep(ActorFrame& f);
 // A thrown body landing: it lies down hurt by its own weight and loses 5 points.
 void LandThrownBody(ActorFrame& f);
 // Right or left held runs on that way; false when neither is held.

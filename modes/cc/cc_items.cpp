@@ -210,6 +210,35 @@ void LandedThrow(CCFrame& f) {
   if (a.stateFrame >= f.match.rules.longLandedThrowEnd) a.EnterState(ActionState::Land);
 }
 
+void StanceWalk(CCFrame& f) {
+  ItemStanceWalkStep(f);
+  if (f.me.actionState != ActionState::ItemStanceWalk) return;
+  SlowOrTrip(f);
+  BumpOnWall(f);
+}
+
+// The stance dash sweeps the floor ahead as it runs; stopped, it is the stance again.
+void StanceDash(CCFrame& f) {
+  Actor& a = f.me;
+  a.dashing = 1;
+  if (a.stateFrame == 1) a.vx = 1.2 * ComputeWalkVelocity(a);
+  if (a.PressedLeft() || a.PressedRight()) a.vx = ComputeWalkVelocity(a);
+  if (a.stateFrame % 10 == 0) Arm(a);
+  if (a.stateFrame % 4 == 0) SweepDownedStep(f);
+  RaceDashDepth(f);
+  SlowOrTrip(f);
+  if (a.vx == 0 && a.vy == 0) {
+    a.ResetToStanding();
+    a.actionState = ActionState::ItemStance;
+  } else {
+    BumpOnWall(f);
+  }
+  if (!f.Held(kButtonA)) {
+    for (int16_t& flag : a.mayHit) flag = 0;
+    a.actionState = ActionState::Dash;
+  }
+}
+
 // The race has no spell charge: a racer left holding A after his card stands at once.
 void SpellChargeStands(ActorFrame& f) { f.me.ResetToStanding(); }
 
@@ -224,6 +253,8 @@ StateFamily CCItemRows() {
       {156, 156, kCount, SpellChargeStands},
       {ActionState::SpellCard, ActionState::SpellCard, kCount, ItemRecoveryStep},
       {ActionState::ItemStance, ActionState::ItemStance, kCount, ItemStanceStep},
+      {ActionState::ItemStanceWalk, ActionState::ItemStanceWalk, kCount, OnCourse<StanceWalk>},
+      {ActionState::ItemStanceDash, ActionState::ItemStanceDash, kCount, OnCourse<StanceDash>},
       {111, 112, kCount, OnCourse<Swing>},
       {113, 113, kCount, OnCourse<JumpSwing>},
       {116, 117, kCount, OnCourse<Swing>},

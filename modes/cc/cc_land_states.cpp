@@ -47,26 +47,7 @@ void Dash(CCFrame& f) {
   const int16_t p = a.raceAttrs[0];
   const double w = ComputeWalkVelocity(a);
   a.vx = n < 48 - 12 * p ? w * (n / ((4.0 - p) * 18) + 0.3333) : w;
-  const double c = 0.75 * std::fabs(w);
-  if (f.Held(kButtonUp)) {
-    if (a.vy > -1) {
-      a.vy = -1;
-    } else if (a.vy >= -c) {
-      a.vy -= 0.5;
-    } else {
-      a.vy = -c;
-    }
-  } else if (f.Held(kButtonDown)) {
-    if (a.vy < 1) {
-      a.vy = 1;
-    } else if (a.vy <= c) {
-      a.vy += 0.5;
-    } else {
-      a.vy = c;
-    }
-  } else {
-    a.vy = 0;
-  }
+  RaceDashDepth(f);
   SlowOrTrip(f);
   BumpOnWall(f);
 }
@@ -291,4 +272,29 @@ StateFamily CCLandRows() {
       {ActionState::SlowWalk, ActionState::SlowWalk, kCount, OnCourse<StepWalk>},
   };
   return rows;
+}
+
+void RaceDashDepth(CCFrame& f) {
+  Actor& a = f.me;
+  const double w = ComputeWalkVelocity(a);
+  const double c = 0.75 * std::fabs(w);
+  if (f.Held(kButtonUp)) {
+    if (a.vy > -1) {
+      a.vy = -1;
+    } else if (a.vy >= -c) {
+      a.vy -= 0.5;
+    } else {
+      a.vy = -c;
+    }
+  } else if (f.Held(kButtonDown)) {
+    if (a.vy < 1) {
+      a.vy = 1;
+    } else if (a.vy <= c) {
+      a.vy += 0.5;
+    } else {
+      a.vy = c;
+    }
+  } else {
+    a.vy = 0;
+  }
 }

@@ -73,6 +73,8 @@ bool ApplyArrivalRule(CCFrame& f);
 // racer's footing, elsewhere a trip spot trips him; running into a wall bumps him.
 void SlowOrTrip(CCFrame& f);
 void BumpOnWall(CCFrame& f);
+// The depth speed of a dash: up or down held speeds it up to a limit, neither stops it.
+void RaceDashDepth(CCFrame& f);
 // Keeps a state's own edge: a racer in it does not walk off by the after-state rule.
 void KeepOwnEdge(CCFrame& f);
 // ResetToStanding, then the state, keeping the vertical speed (the swimmers' way back).

@@ -157,6 +157,28 @@ TEST_F(CCSwingTest, SpearHeldOnGoesIntoTheStance) {
   EXPECT_EQ(me().actionState, ActionState::Stand) << "letting go of A ends the stance";
 }
 
+TEST_F(CCSwingTest, StanceDashSweepsWhoeverLiesAhead) {
+  Item& spear = Carry(12);
+  spear.strengthA = 9;
+  me().speed = 2;
+  Actor& lying = match_->actors[2];
+  lying.actionState = ActionState::Downed;
+  lying.y = 80;
+  lying.z = 0;
+  Enter(ActionState::ItemStanceDash);
+  for (int k = 0; k < 4; ++k) {
+    lying.x = static_cast<int16_t>(me().x + 24);
+    Update({kButtonA});
+  }
+  EXPECT_EQ(lying.actionState, ActionState::DownedHit);
+  EXPECT_EQ(lying.pendingDamage, 4) << "half the spear's strength, in whole points";
+  EXPECT_TRUE(Requested(kSoundHit));
+  EXPECT_EQ(me().actionState, ActionState::ItemStanceDash);
+  Update();
+  EXPECT_EQ(me().actionState, ActionState::Dash) << "letting go of A runs on";
+  EXPECT_EQ(me().mayHit[0], 0);
+}
+
 TEST_F(CCSwingTest, LeftInTheSpellChargeHeStandsAtOnce) {
   Enter(156);
   Update({kButtonA});

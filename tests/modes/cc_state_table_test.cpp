@@ -24,7 +24,9 @@ TEST(CCStateTable, EveryRaceStateHasOneRowAndNoOtherStateHasAny) {
                                    // carried racers, water attacks
                                    131, 133, 141, 143, 241, 242, 243, 244, 245, 246, 251, 252,
                                    // the spell charge left after a card: standing at once
-                                   156};
+                                   156,
+                                   // the stance walk and dash
+                                   177, 178};
   for (int16_t s = 0; s < StateTable::kStateCount; ++s) {
     EXPECT_EQ(table.Find(s) != nullptr, coded.count(s) == 1) << "state " << s;
     EXPECT_EQ(CCStateHasCode(s), coded.count(s) == 1) << "state " << s;
