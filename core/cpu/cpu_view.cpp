@@ -22,6 +22,7 @@ Actor& CpuView::Target() const {
 int CpuView::Dx() const { return std::abs(me.x - Target().x); }
 int CpuView::Dy() const { return std::abs(me.y - Target().y); }
 bool CpuView::Ability(int k) const { return AbilityActs(match.rules, me, k); }
+bool CpuView::ChoiceAbility(int k) const { return AbilityActs(match.rules, me, k, AbilityUse::kCpuChoice); }
 bool CpuView::Holding() const { return me.heldPlayer != kNoPlayer; }
 bool CpuView::Carrying() const { return me.carriedKind != 0; }
 bool CpuView::AnyItem() const {

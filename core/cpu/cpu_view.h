@@ -32,6 +32,8 @@ struct CpuView {
   int Dx() const;  // |x - T.x|
   int Dy() const;  // |y - T.y|
   bool Ability(int k) const;  // through the mode's ability gate
+  // The roster flag for a choice the CPU itself makes, whatever the mode lets act.
+  bool ChoiceAbility(int k) const;
   bool Holding() const;
   bool Carrying() const;
   bool AnyItem() const;  // some item with a kind that is not gone
