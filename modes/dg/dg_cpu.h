@@ -29,6 +29,7 @@ struct DGCpu : CpuView {
   void BackToFlight();
 };
 
+// The danmaku controller's ThinkCpu(i) is this call: ThinkDGCpu(*this, i).
 void ThinkDGCpu(DanmakuMatch& match, int16_t player);
 
 // The stages, each in its own file.

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int16_t kFarCorner = 184;  // the middle of the stage, for the throws' facing
+constexpr int16_t kStageMiddle = 184;  // the throws on the harder levels face by it
 
 // Facing toward T; level with it keeps the facing.
 void FaceTarget(DGCpu& cpu) {
@@ -59,11 +59,11 @@ void TakeOffDepth(DGCpu& cpu) {
 void FaceHeldThrow(DGCpu& cpu) {
   if (cpu.d < 2) return;
   const Actor& me = cpu.me;
-  const bool left = me.x < kFarCorner;
+  const bool left = me.x < kStageMiddle;
   cpu.me.facing = me.y < 101 ? (left ? 1 : -1) : (left ? -1 : 1);
 }
 void FaceHeldAirThrow(DGCpu& cpu) {
-  if (cpu.d >= 2) cpu.me.facing = cpu.me.x < kFarCorner ? 1 : -1;
+  if (cpu.d >= 2) cpu.me.facing = cpu.me.x < kStageMiddle ? 1 : -1;
 }
 
 // A held player thrown in the air: the slam unless the character keeps to the throw.
