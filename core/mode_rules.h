@@ -17,10 +17,8 @@ constexpr int16_t AutoParry = 129;    // may parry an attack while standing or w
 }  // namespace Ability
 
 // How an ability is used: a skill starts or changes a state, a trait changes a body
-// box, the parry facing or a vitality timer and nothing else. A CPU choice is a CPU's
-// own decision that looks at the character (which item it favours, which move it
-// picks); it reads the roster flag in every mode, also where skills do not act.
-enum class AbilityUse : uint8_t { kSkill, kTrait, kCpuChoice };
+// box, the parry facing or a vitality timer and nothing else.
+enum class AbilityUse : uint8_t { kSkill, kTrait };
 
 struct ModeRules {
   // Character abilities, by use. The roster flags stay on the Actor either way

@@ -79,9 +79,9 @@ int PickFetchItem(const CpuView& cpu) {
   for (int k = 0; k < kItemCount; ++k) {
     const Item& item = cpu.match.items[k];
     if (item.state != ItemState::Lying) continue;
-    const bool favoured = (item.kind == 3 && (cpu.ChoiceAbility(16) || cpu.ChoiceAbility(91))) ||
-                          (item.kind == 6 && (cpu.ChoiceAbility(82) || cpu.ChoiceAbility(60))) ||
-                          (item.kind == 4 && (cpu.ChoiceAbility(54) || cpu.ChoiceAbility(65))) ||
+    const bool favoured = (item.kind == 3 && (cpu.Weighs(16) || cpu.Weighs(91))) ||
+                          (item.kind == 6 && (cpu.Weighs(82) || cpu.Weighs(60))) ||
+                          (item.kind == 4 && (cpu.Weighs(54) || cpu.Weighs(65))) ||
                           (item.kind == 5 && item.charge > 0);
     if (favoured) return k;
     const int distance = std::abs(me.y - item.y) + std::abs(me.x - item.x);

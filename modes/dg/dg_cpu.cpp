@@ -20,7 +20,8 @@ constexpr CpuPrologueRules kDGCpuPrologue{
 
 }  // namespace
 
-DGCpu::DGCpu(DanmakuMatch& m, int16_t p) : CpuView(m, p) {}
+// Skills do not act in the battle, but the CPU still weighs what its character is.
+DGCpu::DGCpu(DanmakuMatch& m, int16_t p) : CpuView(m, p) { weighsRosterFlags = true; }
 
 bool DGCpu::Flying() const { return IsFlightState(me); }
 int DGCpu::Dz() const { return std::abs(me.z - Target().z); }

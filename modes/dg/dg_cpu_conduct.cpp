@@ -68,7 +68,7 @@ void FaceHeldAirThrow(DGCpu& cpu) {
 
 // A held player thrown in the air: the slam unless the character keeps to the throw.
 int16_t HeldAirAttack(DGCpu& cpu) {
-  const bool throwOnly = cpu.ChoiceAbility(14) || cpu.ChoiceAbility(79);
+  const bool throwOnly = cpu.Weighs(14) || cpu.Weighs(79);
   if (!throwOnly && RandomUpTo(2) == 0) return 133;
   FaceHeldAirThrow(cpu);
   return 143;
@@ -174,7 +174,7 @@ void PlanActNow(DGCpu& cpu) {
     me.actionState = cpu.Carrying() ? ActionState::FlyingItemSwing
                                     : PickAB(cpu, ActionState::FlyingStrikeB, ActionState::FlyingStrikeA);
   } else if (cpu.Holding()) {
-    me.actionState = !cpu.ChoiceAbility(14) && RandomUpTo(2) == 0 ? 131 : 141;
+    me.actionState = !cpu.Weighs(14) && RandomUpTo(2) == 0 ? 131 : 141;
   } else if (cpu.Carrying()) {
     me.actionState = 111;
   } else {

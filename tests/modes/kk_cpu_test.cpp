@@ -10,7 +10,7 @@
 
 #include "core/action_state.h"
 #include "core/cpu/cpu_prologue.h"
-#include "core/cpu/cpu_test_actor.h"
+#include "core/cpu/plain_cpu.h"
 #include "modes/kk/kk_cpu.h"
 #include "modes/kk_test_match.h"
 
@@ -31,7 +31,7 @@ class KKCpuTest : public KKRingTest {
     for (int16_t p = 0; p < 4; ++p) match_->settings.playerKind[p] = 2;
     match_->settings.cpuDialogue = 0;
     match_->settings.difficulty = 1;
-    ResetCpuMemory(me(), 1);
+    MakePlainCpu(me(), 0);
     // The target in the middle of the ring, the others at the back.
     match_->Place(1, 180, 90);
   }
