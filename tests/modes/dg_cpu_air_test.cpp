@@ -31,7 +31,8 @@ class DGCpuAirTest : public DGCpuTest {
     match_->settings.difficulty = difficulty;
     for (int16_t p = 0; p < kPlayerCount; ++p) {
       match_->actors[p].side = p < 2 ? 0 : 1;
-      ResetCpuMemory(match_->actors[p], static_cast<int16_t>(p < 2 ? 2 : 0));
+      MakePlainCpu(match_->actors[p], 0);
+      match_->actors[p].cpuTarget = static_cast<int16_t>(p < 2 ? 2 : 0);
       match_->actors[p].cpuPlan = 0;
     }
     const uint64_t before = headless::RandomDraws();

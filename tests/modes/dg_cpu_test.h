@@ -6,7 +6,7 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
-#include "core/cpu/cpu_test_actor.h"
+#include "core/cpu/plain_cpu.h"
 #include "modes/dg/dg_cpu.h"
 #include "modes/dg_test_match.h"
 
@@ -20,7 +20,8 @@ class DGCpuTest : public DGMatchTest {
       match_->settings.playerKind[p] = 2;
       match_->actors[p].side = p < 2 ? 0 : 1;
     }
-    ResetCpuMemory(me(), 2);
+    MakePlainCpu(me(), 0);
+    me().cpuTarget = 2;
     me().carriedKind = 0;
     me().carriedItem = -1;
     me().heldPlayer = kNoPlayer;
