@@ -98,6 +98,15 @@ bool CpuReachesPoint(const CpuView& cpu, int16_t x, int16_t y, int16_t z, int hx
   return PointInBox(x, y, z, MakeHitBox(me.x - hx, me.y - hy, me.z, me.x + hx, me.y + hy, me.z));
 }
 
+void TakeOffDepthToward(CpuView& cpu) {
+  const int gap = cpu.me.y - cpu.Target().y;
+  if (gap >= 6) {
+    cpu.Press(kButtonUp);
+  } else if (gap < -5) {
+    cpu.Press(kButtonDown);
+  }
+}
+
 void StartJumpAt(CpuView& cpu, bool dashJump) {
   Actor& me = cpu.me;
   PressTowardX(cpu, cpu.Target().x);

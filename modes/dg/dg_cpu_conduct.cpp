@@ -44,16 +44,6 @@ void HeightAway(DGCpu& cpu) {
   }
 }
 
-// Up when at least 6 below T in depth, down when more than 5 above.
-void TakeOffDepth(DGCpu& cpu) {
-  const int gap = cpu.me.y - cpu.Target().y;
-  if (gap >= 6) {
-    cpu.Press(kButtonUp);
-  } else if (gap < -5) {
-    cpu.Press(kButtonDown);
-  }
-}
-
 // On the harder levels a held player is thrown by where the thrower stands on the
 // stage, not at the target.
 void FaceHeldThrow(DGCpu& cpu) {
@@ -188,7 +178,7 @@ void PlanJumpOnTheSpot(DGCpu& cpu) {
     me.vx = 0;
     me.actionState = ActionState::Jump;
     me.stateFrame = 0;
-    TakeOffDepth(cpu);
+    TakeOffDepthToward(cpu);
     return;
   }
   if (me.actionState != ActionState::Jump) return;
@@ -205,7 +195,7 @@ void PlanJumpAt(DGCpu& cpu) {
   const bool dashJump = me.cpuPlan == 14;
   if (me.actionState == ActionState::Stand) {
     StartJumpAt(cpu, dashJump);
-    TakeOffDepth(cpu);
+    TakeOffDepthToward(cpu);
     return;
   }
   if (me.actionState != ActionState::MovingJump && me.actionState != ActionState::LeapJump) return;
