@@ -3,6 +3,7 @@
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/cpu/cpu_prologue.h"
+#include "core/cpu/cpu_rows.h"
 #include "core/cpu/cpu_view.h"
 #include "core/event_abstract.h"
 #include "core/item.h"
@@ -10,75 +11,22 @@
 
 namespace {
 
-struct RowEntry {
-  int16_t plan, timer;
-};
-struct PlanRow {
-  int table;
-  RowEntry entries[8];
-};
+// Only the fighting ring has a row for a downed target.
+constexpr CpuMoodBounds kDownedMoods{{{0, 25, 0}, {5, 35, 0}, {6, 45, 10}, {7, 70, 10}},
+                                     {{1, 30, 0}, {2, 50, 10}, {-1, 0, 0}, {-1, 0, 0}}};
 
-constexpr PlanRow kRowDowned{4, {{2, 30}, {4, 30}, {5, 60}, {7, 120}, {15, 90}, {12, -1}, {13, -1}, {18, -1}}};
-constexpr PlanRow kRowNear{1, {{4, 30}, {5, 60}, {7, 120}, {15, 15}, {11, -1}, {12, -1}, {13, -1}, {14, -1}}};
-constexpr PlanRow kRowFar{0, {{2, 30}, {3, 30}, {4, 30}, {5, 60}, {6, 45}, {15, 90}, {14, -1}, {7, 120}}};
-constexpr PlanRow kRowArmedNear{3, {{4, 30}, {5, 60}, {15, 15}, {16, -1}, {11, -1}, {12, -1}, {13, -1}, {14, -1}}};
-constexpr PlanRow kRowArmedFar{2, {{2, 30}, {3, 30}, {4, 30}, {5, 60}, {6, 45}, {15, 90}, {14, -1}, {16, -1}}};
-
-// The bounds a mood puts in place of a row's table; unnamed bounds are 0.
-void MoodBounds(const PlanRow& row, int16_t mood, int d, int bounds[8]) {
-  for (int k = 0; k < 8; ++k) bounds[k] = 0;
-  const bool revenge = mood == kMoodRevenge;
-  if (&row == &kRowDowned) {
-    if (revenge) {
-      bounds[0] = 25, bounds[5] = 35, bounds[6] = 10 * d + 45, bounds[7] = 10 * d + 70;
-    } else {
-      bounds[1] = 30, bounds[2] = 10 * d + 50;
-    }
-  } else if (&row == &kRowNear) {
-    if (revenge) {
-      bounds[3] = 10, bounds[4] = 10 * d + 45, bounds[6] = 10 * d + 60, bounds[7] = 10 * d + 70;
-    } else {
-      bounds[0] = 30, bounds[1] = 10 * d + 60;
-    }
-  } else if (&row == &kRowFar) {
-    if (revenge) {
-      bounds[0] = 10, bounds[1] = 10 * d + 30, bounds[6] = 10 * d + 70;
-    } else {
-      bounds[2] = 10 * d + 20;
-    }
-  } else if (&row == &kRowArmedNear) {
-    if (revenge) {
-      bounds[3] = 25, bounds[4] = 10 * d + 35, bounds[6] = 10 * d + 60, bounds[7] = 10 * d + 70;
-    } else {
-      bounds[0] = 30, bounds[1] = 10 * d + 50;
-    }
-  } else {
-    if (revenge) {
-      bounds[0] = 10, bounds[1] = 10 * d + 45, bounds[6] = 10 * d + 65, bounds[7] = 10 * d + 70;
-    } else {
-      bounds[2] = 10 * d + 20;
-    }
-  }
-}
+constexpr CpuPlanRow kRowDowned{
+    4, {{2, 30}, {4, 30}, {5, 60}, {7, 120}, {15, 90}, {12, -1}, {13, -1}, {18, -1}}, &kDownedMoods};
+constexpr CpuPlanRow kRowNear{
+    1, {{4, 30}, {5, 60}, {7, 120}, {15, 15}, {11, -1}, {12, -1}, {13, -1}, {14, -1}}, &kCpuNearMoods};
+constexpr CpuPlanRow kRowFar{
+    0, {{2, 30}, {3, 30}, {4, 30}, {5, 60}, {6, 45}, {15, 90}, {14, -1}, {7, 120}}, &kCpuFarMoods};
+constexpr CpuPlanRow kRowArmedNear{
+    3, {{4, 30}, {5, 60}, {15, 15}, {16, -1}, {11, -1}, {12, -1}, {13, -1}, {14, -1}}, &kCpuArmedNearMoods};
+constexpr CpuPlanRow kRowArmedFar{
+    2, {{2, 30}, {3, 30}, {4, 30}, {5, 60}, {6, 45}, {15, 90}, {14, -1}, {16, -1}}, &kCpuArmedFarMoods};
 
 int16_t WaitFrames(const CpuView& cpu) { return static_cast<int16_t>((3 - cpu.d) * 15); }
-
-void ChooseFromRow(CpuView& cpu, const PlanRow& row, int r) {
-  int bounds[8];
-  const int16_t mood = cpu.me.cpuMood;
-  if (mood == kMoodRevenge || mood == kMoodAggressive) {
-    MoodBounds(row, mood, cpu.d, bounds);
-  } else {
-    for (int k = 0; k < 8; ++k) bounds[k] = cpu.me.cpuChoiceTables[row.table][k];
-  }
-  for (int k = 0; k < 8; ++k) {
-    if (r < bounds[k]) {
-      cpu.SetPlan(row.entries[k].plan, row.entries[k].timer);
-      return;
-    }
-  }
-  cpu.SetPlan(1, WaitFrames(cpu));
-}
 
 bool KindFiveOnStage(const CpuView& cpu) {
   for (const Item& item : cpu.match.items) {
@@ -96,16 +44,16 @@ void ChooseEmptyHanded(CpuView& cpu, const CpuPlanChoiceRules& rules, int r) {
     bool downedSkill = false;
     for (int16_t k : rules.downedTargetAbilities) downedSkill = downedSkill || cpu.Weighs(k);
     if (!downedSkill) {
-      ChooseFromRow(cpu, kRowDowned, r);
+      ChooseFromCpuRow(cpu, kRowDowned, r);
     } else if (r < (d + 2) * 20) {
       cpu.SetPlan(18, -1);
     } else {
       cpu.SetPlan(1, WaitFrames(cpu));
     }
   } else if (cpu.Dx() < 35 && cpu.Dy() < 25) {
-    ChooseFromRow(cpu, kRowNear, r);
+    ChooseFromCpuRow(cpu, kRowNear, r);
   } else {
-    ChooseFromRow(cpu, kRowFar, r);
+    ChooseFromCpuRow(cpu, kRowFar, r);
   }
 }
 
@@ -114,7 +62,7 @@ void ChooseRodPlan(CpuView& cpu, const Item& carried, int r) {
     cpu.SetPlan(16, -1);
     return;
   }
-  static constexpr RowEntry kRods[] = {{2, 8}, {4, 8}, {15, 15}, {6, 8}, {11, -1}, {19, -1}};
+  static constexpr CpuRowEntry kRods[] = {{2, 8}, {4, 8}, {15, 15}, {6, 8}, {11, -1}, {19, -1}};
   static constexpr int kBounds[] = {5, 15, 35, 45, 75, 80};
   cpu.SetPlan(1, WaitFrames(cpu));
   for (int k = 0; k < 6; ++k) {
@@ -167,7 +115,7 @@ void ChooseCpuPlanBySituation(CpuView& cpu, const CpuPlanChoiceRules& rules, int
       cpu.SetPlan(1, WaitFrames(cpu));
     }
   } else if (!cpu.Holding()) {
-    ChooseFromRow(cpu, cpu.Dx() < 40 && cpu.Dy() < 25 ? kRowArmedNear : kRowArmedFar, r);
+    ChooseFromCpuRow(cpu, cpu.Dx() < 40 && cpu.Dy() < 25 ? kRowArmedNear : kRowArmedFar, r);
   } else {
     ChooseHolding(cpu, rules, r);
   }

@@ -51,16 +51,6 @@ void StartAirAttack(TWCpu& cpu, bool atTarget) {
   }
 }
 
-// Up when at least 6 below T, down when more than 5 above.
-void TakeOffDepth(TWCpu& cpu) {
-  const int gap = cpu.me.y - cpu.Target().y;
-  if (gap >= 6) {
-    cpu.Press(kButtonUp);
-  } else if (gap < -5) {
-    cpu.Press(kButtonDown);
-  }
-}
-
 // Up while above T's depth; level, up half the time.
 void DepthOff(TWCpu& cpu) {
   const Actor& me = cpu.me;
@@ -160,7 +150,7 @@ void PlanJumpOnSpot(TWCpu& cpu) {
     me.vx = 0;
     me.actionState = ActionState::Jump;
     me.stateFrame = 0;
-    TakeOffDepth(cpu);
+    TakeOffDepthToward(cpu);
     return;
   }
   if (me.actionState != ActionState::Jump) return;
@@ -183,7 +173,7 @@ void PlanJumpAt(TWCpu& cpu, bool dashing) {
     if (dashing) me.dashing = 1;
     me.actionState = ActionState::MovingJump;
     me.stateFrame = 0;
-    TakeOffDepth(cpu);
+    TakeOffDepthToward(cpu);
     return;
   }
   if (me.actionState != ActionState::MovingJump && me.actionState != ActionState::LeapJump) return;
