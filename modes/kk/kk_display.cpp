@@ -1,10 +1,10 @@
 // One drawn frame of a fighting match.
 #include <algorithm>
-#include <array>
 #include <span>
 #include <string_view>
 
 #include "core/action_state.h"
+#include "core/draw_order.h"
 #include "core/font.h"
 #include "core/item_drawing.h"
 #include "core/message_lines.h"
@@ -70,15 +70,8 @@ void EventKK::Draw() {
   DrawItems(items, cameraX);
 
   // Players back to front: farther first, and lower first at the same depth.
-  std::array<Actor, kPlayerCount> order{actors[0], actors[1], actors[2], actors[3]};
-  for (int j = 0; j < kPlayerCount; ++j) {
-    for (int k = j + 1; k < kPlayerCount; ++k) {
-      if (order[j].y > order[k].y || (order[j].y == order[k].y && order[j].z > order[k].z)) {
-        std::swap(order[j], order[k]);
-      }
-    }
-  }
-  for (const Actor& a : order) {
+  for (int i : SortedDrawOrder(actors)) {
+    const Actor& a = actors[i];
     a.Draw(items[std::clamp<int16_t>(a.carriedItem, 0, kItemCount - 1)], cells, frameCount, 0);
     if (a.actionState == ActionState::Out) continue;
     if (a.missTimer > 0) {
