@@ -149,7 +149,13 @@ const StatusBand kBands[] = {
 
 // ---- rules -----------------------------------------------------------------------
 
-bool IsKKBodyAttack(int16_t state) { return state == 73 || state == 76 || state == 319 || state == 320; }
+// A launched body launches whom it hits; a thrown one pushes back toward its thrower.
+const BodyBlow kBodies[] = {
+    {ActionState::Launched, -5, -3, 1, 2.0, ActionState::Launched},
+    {76, -5, -3, -1, 1.5, -1},
+    {319, 3, 3, 1, U, -1},
+    {320, 3, 3, 1, U, -1},
+};
 
 int16_t KKParryState(const Actor&) { return ActionState::Parry; }
 
@@ -210,7 +216,7 @@ std::span<const DamageRow> KKDamageRows() {
   return rows;
 }
 const HitRules& KKHitRules() {
-  static const HitRules rules{KKDamageRows(), IsKKBodyAttack, false, true, KKParryState};
+  static const HitRules rules{KKDamageRows(), kBodies, false, true, KKParryState, false};
   return rules;
 }
 const DamageRules& KKDamageRules() { return kDamageRules; }
