@@ -10,12 +10,16 @@ AttackerPose PoseOf(const ModeRules& rules, const Actor& attacker, int16_t carri
                       AbilityActs(rules, attacker, Ability::WideReach, AbilityUse::kTrait)};
 }
 
+bool RowNamesState(const AttackBoxRow& row, int16_t state) {
+  bool named = false;
+  for (int16_t s : row.states) named = named || s == state;
+  return named;
+}
+
 const AttackBoxRow* FindAttackRow(std::span<const AttackBoxRow> rows, int16_t state,
                                   int32_t stateFrame) {
   for (const AttackBoxRow& row : rows) {
-    bool named = false;
-    for (int16_t s : row.states) named = named || s == state;
-    if (named && stateFrame >= row.firstFrame && stateFrame <= row.lastFrame) return &row;
+    if (RowNamesState(row, state) && stateFrame >= row.firstFrame && stateFrame <= row.lastFrame) return &row;
   }
   return nullptr;
 }

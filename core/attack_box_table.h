@@ -92,7 +92,10 @@ struct AttackerPose {
 
 AttackerPose PoseOf(const ModeRules& rules, const Actor& attacker, int16_t carriedItemSize);
 
-// The first row naming the state whose active frames hold the state frame.
+// Whether the row lists the state among its states.
+bool RowNamesState(const AttackBoxRow& row, int16_t state);
+// The first row naming the state whose active frames hold the state frame, by a scan
+// of the whole table (AttackBoxIndex finds the same row without one).
 const AttackBoxRow* FindAttackRow(std::span<const AttackBoxRow> rows, int16_t state,
                                   int32_t stateFrame);
 // The box of one row, with the ability-97 widening applied.

@@ -1,10 +1,10 @@
 #include "core/match/match_display.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 #include "core/action_state.h"
+#include "core/draw_order.h"
 #include "core/event_abstract.h"
 #include "core/font.h"
 #include "core/item_drawing.h"
@@ -81,15 +81,8 @@ void DrawMatchItems(const EventAbstract& m, int16_t scroll) { DrawItems(m.items,
 
 void DrawPlayersBackToFront(const EventAbstract& m, int16_t scroll) {
   const int32_t* glyphs = m.settings.fontGlyphs;
-  std::array<Actor, kPlayerCount> order{m.actors[0], m.actors[1], m.actors[2], m.actors[3]};
-  for (int j = 0; j < kPlayerCount; ++j) {
-    for (int k = j + 1; k < kPlayerCount; ++k) {
-      if (order[j].y > order[k].y || (order[j].y == order[k].y && order[j].z > order[k].z)) {
-        std::swap(order[j], order[k]);
-      }
-    }
-  }
-  for (const Actor& a : order) {
+  for (int i : SortedDrawOrder(m.actors)) {
+    const Actor& a = m.actors[i];
     a.Draw(m.items[std::clamp<int16_t>(a.carriedItem, 0, kItemCount - 1)], m.hudCells,
            m.frameCount, scroll);
     if (a.actionState == ActionState::Out) continue;

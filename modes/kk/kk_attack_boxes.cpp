@@ -75,3 +75,8 @@ std::span<const AttackBoxRow> KKAttackBoxRows() {
   static const std::vector<AttackBoxRow> rows = ExtendRows<AttackBoxRow>(SharedAttackBoxRows(), kRows);
   return rows;
 }
+
+const AttackBoxIndex& KKAttackBoxes() {
+  static const AttackBoxIndex index(KKAttackBoxRows());
+  return index;
+}

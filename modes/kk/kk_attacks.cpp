@@ -12,7 +12,7 @@
 void EventKK::CheckAttacks(int16_t i, int16_t a, int16_t b, int16_t c) {
   Actor& attacker = actors[i];
   const std::optional<AttackBox> box = LookUpAttackBox(
-      KKAttackBoxRows(), PoseOf(rules, attacker, CarriedItemSize(*this, attacker)), attacker.actionState);
+      KKAttackBoxes(), PoseOf(rules, attacker, CarriedItemSize(*this, attacker)), attacker.actionState);
   if (!box) return;
   const int16_t opponents[3] = {a, b, c};
   OfferToOpponents(attacker, opponents, box->box, [&](int16_t victim, const HitBox& hitBox) {

@@ -37,6 +37,11 @@ bool FreshStrike(const Actor& a) { return a.mayHit[0] == 1 && a.mayHit[1] == 1 &
 std::span<const AttackBoxRow> TWColumnBoxRows() { return kBoxRows; }
 std::span<const DamageRow> TWColumnDamageRows() { return kDamageRows; }
 
+const AttackBoxIndex& TWColumnBoxes() {
+  static const AttackBoxIndex index(TWColumnBoxRows());
+  return index;
+}
+
 int16_t CeilingStrikePower(const Actor& striker) {
   return static_cast<int16_t>(striker.GetEffectiveAttackA() + 2);
 }
@@ -65,11 +70,11 @@ bool CeilingBreakMatch::StrikeCeiling(int16_t i, const HitBox& box) {
   return true;
 }
 
-void CheckCeilingBreakAttacks(CeilingBreakMatch& match, std::span<const AttackBoxRow> rows, int16_t i,
+void CheckCeilingBreakAttacks(CeilingBreakMatch& match, const AttackBoxIndex& boxes, int16_t i,
                               int16_t a, int16_t b, int16_t c) {
   Actor& attacker = match.actors[i];
   const std::optional<AttackBox> box =
-      LookUpAttackBox(rows, PoseOf(match.rules, attacker, CarriedItemSize(match, attacker)), attacker.actionState);
+      LookUpAttackBox(boxes, PoseOf(match.rules, attacker, CarriedItemSize(match, attacker)), attacker.actionState);
   if (!box) return;
   const int16_t opponents[3] = {a, b, c};
   OfferToOpponents(attacker, opponents, box->box, [&](int16_t victim, const HitBox& hitBox) {

@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <span>
 
+#include "core/attack_box_index.h"
 #include "core/attack_box_table.h"
 #include "core/hit_resolution.h"
 
 class CeilingBreakMatch;
 
 std::span<const AttackBoxRow> TWColumnBoxRows();
+// The same rows indexed by state.
+const AttackBoxIndex& TWColumnBoxes();
 std::span<const DamageRow> TWColumnDamageRows();
 
 // How much one ceiling strike takes from the ceiling.
@@ -19,5 +22,5 @@ int16_t CeilingStrikePower(const Actor& striker);
 
 // Player i's attack check against the others a, b, c (ascending): his box from the
 // rows, offered to each of them he may still hit, then to the ceiling, then to the items.
-void CheckCeilingBreakAttacks(CeilingBreakMatch& match, std::span<const AttackBoxRow> rows, int16_t i,
+void CheckCeilingBreakAttacks(CeilingBreakMatch& match, const AttackBoxIndex& boxes, int16_t i,
                               int16_t a, int16_t b, int16_t c);

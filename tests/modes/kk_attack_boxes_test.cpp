@@ -9,10 +9,17 @@
 
 #include "core/hit_resolution.h"
 #include "modes/kk_test_match.h"
+#include "support/attack_index_check.h"
 
 namespace {
 
 constexpr int kX = 200, kY = 90, kZ = 20;
+
+TEST(KKAttackBoxIndex, TheMatchLooksUpItsOwnTableAndFindsWhatTheScanFinds) {
+  EXPECT_EQ(KKAttackBoxes().Rows().data(), KKAttackBoxRows().data());
+  EXPECT_EQ(KKAttackBoxes().Rows().size(), KKAttackBoxRows().size());
+  EXPECT_TRUE(IndexFindsWhatTheScanFinds(KKAttackBoxRows()));
+}
 
 struct BoxCase {
   int16_t state;

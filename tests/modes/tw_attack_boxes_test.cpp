@@ -7,6 +7,7 @@
 #include "core/action_state.h"
 #include "modes/tw/tw_attack_boxes.h"
 #include "modes/tw_test_match.h"
+#include "support/attack_index_check.h"
 
 namespace {
 
@@ -22,6 +23,11 @@ std::string Show(const Extent& e) {
 
 // A climber on the left column line, high enough to reach the ceiling.
 constexpr int16_t kX = 177, kY = 157, kZ = 71;
+
+TEST(ColumnBoxRowsTest, TheIndexCoversTheColumnRowsAndFindsWhatTheScanFinds) {
+  EXPECT_EQ(TWColumnBoxes().Rows().data(), TWColumnBoxRows().data());
+  EXPECT_TRUE(IndexFindsWhatTheScanFinds(TWColumnBoxRows()));
+}
 
 TEST(ColumnBoxRowsTest, EachStrikeFromTheColumnHitsWhereAndWhenItShould) {
   struct Case {

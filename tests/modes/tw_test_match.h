@@ -75,7 +75,7 @@ class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
   }
   // The race's attack check with only the column rows.
   void CheckAttacks(int16_t i, int16_t a, int16_t b, int16_t c) override {
-    CheckCeilingBreakAttacks(*this, TWColumnBoxRows(), i, a, b, c);
+    CheckCeilingBreakAttacks(*this, TWColumnBoxes(), i, a, b, c);
   }
   // A victim the box touches takes blowResult (0: nothing happens to him).
   int16_t ResolveHit(int16_t, int16_t victim, HitBox box) override {
