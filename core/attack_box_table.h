@@ -111,3 +111,8 @@ void OfferToOpponents(Actor& attacker, const int16_t opponents[3], const HitBox&
 
 // Offers the box to every item, so that a flying one can be struck out of the air.
 void OfferToItems(EventAbstract& match, int16_t attacker, const AttackBox& box);
+
+// A mode's attack check: the attacker's box from the rows, offered to his three
+// opponents through the match's hit resolution and then to every item.
+void CheckAttacksByRows(EventAbstract& match, std::span<const AttackBoxRow> rows, int16_t attacker,
+                        const int16_t opponents[3]);

@@ -8,10 +8,12 @@
 #include "core/damage.h"
 #include "core/hit_resolution.h"
 #include "core/input.h"
+#include "core/item_throw.h"
 #include "core/item_update.h"
 #include "core/message_lines.h"
 #include "core/placement.h"
 #include "core/shot_update.h"
+#include "core/single_stage_sounds.h"
 #include "core/sound_manager.h"
 #include "core/waiting_notice.h"
 #include "modes/kk/kk_attack_boxes.h"
@@ -22,18 +24,6 @@
 #include "modes/kk/kk_rules.h"
 #include "platform/platform.h"
 #include "stages/single_stages.h"
-
-const KKSoundEntry kKKSounds[kKKSoundCount] = {
-    {5, "sounds\\se013.wav", 13},  {16, "sounds\\se016.wav", 6},   {27, "sounds\\se009.wav", 33},
-    {28, "sounds\\se010.wav", 21}, {29, "sounds\\se011.wav", 31},  {30, "sounds\\se012.wav", 29},
-    {31, "sounds\\se014.wav", 40}, {32, "sounds\\se015.wav", 30},  {33, "sounds\\se026.wav", 50},
-    {34, "sounds\\se050.wav", 113}, {35, "sounds\\se051.wav", 52}, {36, "sounds\\se052.wav", 63},
-    {37, "sounds\\se053.wav", 30}, {38, "sounds\\se054.wav", 11},  {39, "sounds\\se055.wav", 65},
-    {40, "sounds\\se056.wav", 74}, {41, "sounds\\se057.wav", 29},  {42, "sounds\\se058.wav", 122},
-    {43, "sounds\\se059.wav", 18}, {46, "sounds\\se103.wav", 94},  {47, "sounds\\se104.wav", 93},
-    {48, "sounds\\se106.wav", 87}, {49, "sounds\\se107.wav", 32},  {50, "sounds\\se112.wav", 26},
-    {51, "sounds\\se113.wav", 36},
-};
 
 namespace {
 
@@ -49,7 +39,7 @@ int16_t ClampItem(int16_t index) { return std::clamp<int16_t>(index, 0, kItemCou
 }  // namespace
 
 EventKK::EventKK() : EventAbstract(kFightingRules) {
-  LoadSoundTable(kKKSounds);
+  LoadSoundTable(kSingleStageSounds);
   soundRequest[kSoundMatchStart] = 1;
   stageBackground = 0;
   topPanel = LoadGraphicFile("images\\bgSystemTop.bmp", 0);
@@ -124,12 +114,7 @@ void EventKK::ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double stren
       soundRequest[kSoundThrow] = 1;
     }
   }
-  item.vy = 0;
-  item.thrower = i;
-  item.throwPower =
-      thrower.dashing != 0 ? strength * (0.075 * thrower.GetEffectiveSpeed() + 1.1) : strength;
-  item.live = 1;
-  item.direction = thrower.facing;
+  ReleaseThrownItem(item, thrower, i, strength);
 }
 
 void EventKK::PlaceRetired(int16_t i) { PlaceRetiredPlayer(*this, i); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/event_abstract.h"
+#include "core/single_stage_sounds.h"
 #include "core/time_limit.h"
 
 class KKMapAbstract;
@@ -38,10 +39,3 @@ class EventKK : public EventAbstract {
   void TickRunning();
   void ApplyTimeLimit();
 };
-
-// The fighting mode's own sound table entries, on top of the base table.
-using KKSoundEntry = SoundTableEntry;
-inline constexpr int kKKSoundCount = 25;
-extern const KKSoundEntry kKKSounds[kKKSoundCount];
-
-inline constexpr int16_t kSoundMatchStart = 27;

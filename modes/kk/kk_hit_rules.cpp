@@ -166,39 +166,11 @@ bool IsFlyingState(int16_t s) {
 
 bool KKReaction(EventAbstract& match, int16_t player) {
   Actor& p = match.actors[player];
-  const bool front = BlowFromFront(p);
-  const bool shrugs = AbilityActs(match.rules, p, 128) && p.dashing != 0;
   if (IsFlyingState(p.actionState)) {
     p.stun = 0;
     return true;
   }
-  if (p.actionState == ActionState::KnockedDown || p.actionState == 418 || p.actionState == 306 ||
-      p.knockVz != 0) {
-    p.actionState = front ? ActionState::BlownAwayFront : ActionState::BlownAwayBack;
-    p.stun = 0;
-    p.stateFrame = 0;
-    p.guardTimer = 0;
-    CreditLastAttacker(match, p, 10);
-    return true;
-  }
-  if (p.raisedBox == 0) {
-    if (shrugs && p.stun < 31) return false;
-    if (!shrugs && p.stun < 20.5) {
-      p.actionState = front ? ActionState::FlinchFront : ActionState::FlinchBack;
-      p.stateFrame = 0;
-      return true;
-    }
-    p.actionState = ActionState::KnockedDown;
-    p.stateFrame = 0;
-    p.stun = 0;
-    return true;
-  }
-  if (shrugs && p.stun < 31) return false;
-  p.actionState = front ? ActionState::AirHitFront : ActionState::AirHitBack;
-  p.stun = 0;
-  p.stateFrame = 0;
-  CreditLastAttacker(match, p, 10);
-  return true;
+  return BlowReactionOnFoot(match, player);
 }
 
 const DamageRules kDamageRules{KKReaction, false, BreaksKKHold};
