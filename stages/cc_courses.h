@@ -1,6 +1,6 @@
 // The sixteen race courses CCMap01..CCMap16. Every question a course answers comes from
-// its data in cc_course_data.h, read by the one set of queries of CCCourseMap; only the
-// CPU steering is each course's own.
+// its data in cc_course_data.h, read by the one set of queries of CCCourseMap; the CPU
+// steering likewise comes from its rules in cc_course_steering_data.h.
 #pragma once
 
 #include <memory>
@@ -25,6 +25,9 @@ class CCCourseMap : public CCMapAbstract {
   void ItemSpawnPoints(int16_t x[2], int16_t y[2], int16_t z[2]) const override;
   void PlaceAtStart(const int16_t laneOrder[4], Actor actors[4]) override;
   bool AtGoal(int16_t x, int16_t y, int16_t z) const override;
+  // Steers actors[player] by the course's rules; items and unused are not read.
+  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
+                int16_t difficulty) const override;
 
  protected:
   explicit CCCourseMap(int number) : data_(*course::CourseData(number)) {}
@@ -36,113 +39,81 @@ class CCCourseMap : public CCMapAbstract {
 class CCMap01 final : public CCCourseMap {
  public:
   CCMap01() : CCCourseMap(1) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap02 final : public CCCourseMap {
  public:
   CCMap02() : CCCourseMap(2) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap03 final : public CCCourseMap {
  public:
   CCMap03() : CCCourseMap(3) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap04 final : public CCCourseMap {
  public:
   CCMap04() : CCCourseMap(4) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap05 final : public CCCourseMap {
  public:
   CCMap05() : CCCourseMap(5) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap06 final : public CCCourseMap {
  public:
   CCMap06() : CCCourseMap(6) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap07 final : public CCCourseMap {
  public:
   CCMap07() : CCCourseMap(7) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap08 final : public CCCourseMap {
  public:
   CCMap08() : CCCourseMap(8) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap09 final : public CCCourseMap {
  public:
   CCMap09() : CCCourseMap(9) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap10 final : public CCCourseMap {
  public:
   CCMap10() : CCCourseMap(10) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap11 final : public CCCourseMap {
  public:
   CCMap11() : CCCourseMap(11) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap12 final : public CCCourseMap {
  public:
   CCMap12() : CCCourseMap(12) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap13 final : public CCCourseMap {
  public:
   CCMap13() : CCCourseMap(13) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap14 final : public CCCourseMap {
  public:
   CCMap14() : CCCourseMap(14) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap15 final : public CCCourseMap {
  public:
   CCMap15() : CCCourseMap(15) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 class CCMap16 final : public CCCourseMap {
  public:
   CCMap16() : CCCourseMap(16) {}
-  void SteerCpu(int16_t player, int16_t* unused, Item items[8], Actor actors[4],
-                int16_t difficulty) const override;
 };
 
 // Course 1..16 as the race makes it, with its width and kind set; nullptr for any other
