@@ -68,7 +68,14 @@ constexpr int16_t ItemStanceWalk = 177;
 constexpr int16_t ItemStanceDash = 178;
 constexpr int16_t StrikeB = 201;
 constexpr int16_t StrikeA = 215;
+// On a climbing column: stepping up and down, striking from it and being hit on it.
+constexpr int16_t ClimbUp = 261;
+constexpr int16_t ClimbDown = 262;
+constexpr int16_t ColumnSideStrike = 263;
 constexpr int16_t CeilingStrike = 264;
+constexpr int16_t ColumnStrikeB = 265;
+constexpr int16_t ClingHit = 266;
+constexpr int16_t ClingParry = 267;
 constexpr int16_t FlyingStrikeA = 271;
 constexpr int16_t FlyingStrikeB = 272;
 constexpr int16_t ShotPatternA = 276;

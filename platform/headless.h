@@ -20,8 +20,9 @@ constexpr int kScreenHeight = 272;
 //
 // The clock: every PumpMessages advances it by 1 microsecond, except that after 64 polls
 // without a PresentFrame it skips straight to 16,666 after the last present (a busy
-// wait's worth); NowMicroseconds reads it. A steady run of the game's pacer thus
-// measures exactly 16,666 a frame.
+// wait's worth); NowMicroseconds reads it. SleepMicroseconds moves it on by the time
+// asked at once and counts as those 64 polls, so the next poll may skip. A steady run
+// of the game's pacer thus measures exactly 16,666 a frame, sleeping or not.
 void Reset();
 
 // Input as seen from the next FrameBoundary on (the game reads state as of its last
@@ -46,6 +47,8 @@ void PassFrameTime();
 // frames), so sounds move on also while nothing is presented.
 void OnFrame(std::function<void(long frame)> script);
 long FrameNumber();
+// The microseconds of every SleepMicroseconds since Reset, added up.
+int64_t SleptMicroseconds();
 
 // What the game showed.
 const uint16_t* FrameBuffer();        // the back buffer as last presented

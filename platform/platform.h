@@ -42,6 +42,9 @@ int PresentFrame();
 // Monotonic microseconds, 1,000,000 at start (or a little more). counter 0 = the
 // ordinary one; there is only that one.
 int64_t NowMicroseconds(int counter);
+// Gives the processor back for about that long (the real backend wakes a little
+// late, by how much depends on the system); 0 or less returns at once. Returns 0.
+int SleepMicroseconds(int64_t microseconds);
 // Uniform over 0..n inclusive from the one program-wide generator; n <= 0 gives 0.
 int RandomUpTo(int n);
 

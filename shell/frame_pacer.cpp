@@ -1,7 +1,22 @@
 #include "shell/frame_pacer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/font.h"
 #include "platform/platform.h"
+#include "shell/frame_wait.h"
+
+namespace {
+
+// MORVANE_FRAME_LOG set (to anything) writes every frame's length to stderr, one
+// "frame <microseconds>" line each, for measuring the pacing in the real window.
+bool FrameLogWanted() {
+  static const bool wanted = std::getenv("MORVANE_FRAME_LOG") != nullptr;
+  return wanted;
+}
+
+}  // namespace
 
 int32_t FrameRateFigure(int64_t frameLength) {
   if (frameLength <= 0) return 0;
@@ -9,14 +24,14 @@ int32_t FrameRateFigure(int64_t frameLength) {
 }
 
 void PaceFrame(SceneContext& context) {
-  // No sleep: the wait keeps the window answering and releases the frame on time.
-  while (PumpMessages() == 0) {
-    if (NowMicroseconds(0) - context.lastFrameTime >= kFrameMicroseconds) break;
-  }
+  // What the sleeps overshoot is learned over the whole run.
+  static FrameWait wait;
+  wait.Until(PlatformWaitClock(), context.lastFrameTime, kFrameMicroseconds);
   const int64_t now = NowMicroseconds(0);
   context.frameLength = now - context.prevFrameTime;
   context.lastFrameTime = now;
   context.prevFrameTime = now;
+  if (FrameLogWanted()) std::fprintf(stderr, "frame %lld\n", static_cast<long long>(context.frameLength));
 
   const int32_t* glyphs = context.settings.fontGlyphs;
   DrawNumber(FrameRateFigure(context.frameLength), 334, 0, glyphs);

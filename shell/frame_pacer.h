@@ -1,5 +1,5 @@
-// 60 frames a second by a busy wait on the microsecond clock, and the frames-per-second
-// read-out at the top right.
+// 60 frames a second on the microsecond clock (sleeping through most of each wait),
+// and the frames-per-second read-out at the top right.
 #pragma once
 
 #include <cstdint>

@@ -13,6 +13,7 @@ class EventKK;
 void ThinkKKCpu(EventKK& match, int16_t player);
 
 // The stages, each in its own file.
+// The plan choice, once the prologue has chosen the target.
 void ChooseKKCpuPlan(KKCpu& cpu);
 void RunKKCpuPlan(KKCpu& cpu);
 void RunKKCpuReaction(KKCpu& cpu);

@@ -5,6 +5,7 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/cpu/cpu_helpers.h"
 #include "core/actor_frame.h"
 #include "core/geometry.h"
 #include "modes/kk/event_kk.h"
@@ -23,7 +24,7 @@ bool AnyOf(const KKCpu& cpu, std::initializer_list<int> abilities) {
 int16_t WaitFrames(const KKCpu& cpu) { return static_cast<int16_t>((3 - cpu.d) * 15); }
 
 void PlanWait(KKCpu& cpu) {
-  cpu.FaceX(cpu.Target().x);
+  FaceX(cpu, cpu.Target().x);
   cpu.me.actionState = ActionState::Stand;
 }
 
@@ -59,7 +60,7 @@ void PlanWalkUp(KKCpu& cpu) {
   if (cpu.Ability(82) && cpu.Start(379)) return;
   cpu.Walk();
   const Actor& t = cpu.Target();
-  cpu.PressTowardX(t.x);
+  PressTowardX(cpu, t.x);
   cpu.DepthToward(t.y, 0);
   if (cpu.Dx() < 30 && cpu.Dy() < 15) me.cpuPlan = 0;
   cpu.EdgeCheck();
@@ -73,9 +74,9 @@ void PlanDashStrike(KKCpu& cpu) {
     me.dashing = 0;
     me.vx = 0;
   } else {
-    cpu.Dash();
+    Dash(cpu);
   }
-  cpu.TurnToward(t.x);
+  TurnToward(cpu, t.x);
   cpu.DepthToward(t.y, 128);
   if (cpu.Ability(21) && me.stateFrame > 20 && cpu.Start(359)) return;
   if (cpu.Ability(117) && me.stateFrame > 20 && cpu.Start(446)) return;
@@ -92,7 +93,7 @@ void PlanDashStrike(KKCpu& cpu) {
 
 void PlanWalkAway(KKCpu& cpu) {
   cpu.Walk();
-  cpu.PressAwayX(cpu.Target().x);
+  PressAwayX(cpu, cpu.Target().x);
   DepthAway(cpu);
   cpu.EdgeCheck();
 }
@@ -106,9 +107,9 @@ void PlanDashAway(KKCpu& cpu) {
   }
   if (cpu.EdgeCheck()) return;
   if (AnyOf(cpu, {10, 63}) && RandomUpTo(9) < 2) cpu.SetPlan(19, -1);
-  cpu.Dash();
+  Dash(cpu);
   const int16_t tx = cpu.Target().x;
-  cpu.TurnToward(static_cast<int16_t>(2 * me.x - tx));
+  TurnToward(cpu, static_cast<int16_t>(2 * me.x - tx));
   DepthAway(cpu);
 }
 
@@ -121,7 +122,7 @@ void PlanLineUpX(KKCpu& cpu) {
     if (!(cpu.Ability(23) && cpu.Carrying() && cpu.Start(121))) me.cpuPlan = 0;
     return;
   }
-  cpu.PressTowardX(t.x);
+  PressTowardX(cpu, t.x);
   if (t.y < me.y) {
     if (MeasurePastDepth128(me.y) == 0) cpu.Press(kButtonDown);
   } else if (me.y < t.y) {
@@ -136,9 +137,9 @@ void RunTo(KKCpu& cpu, int16_t x, int16_t y) {
     cpu.Walk();
     cpu.me.dashing = 0;
   } else {
-    cpu.Dash();
+    Dash(cpu);
   }
-  cpu.TurnToward(x);
+  TurnToward(cpu, x);
   cpu.DepthToward(y, 136);
 }
 
@@ -147,34 +148,13 @@ bool Reaches(const Actor& me, int16_t x, int16_t y, int16_t z, int hx, int hy) {
   return PointInBox(x, y, z, MakeHitBox(me.x - hx, me.y - hy, me.z, me.x + hx, me.y + hy, me.z));
 }
 
-// A lying item the CPU favours, else the nearest lying one; -1 for none.
-int PickItem(const KKCpu& cpu) {
-  const Actor& me = cpu.me;
-  int best = -1, bestDistance = 0;
-  for (int k = 0; k < kItemCount; ++k) {
-    const Item& item = cpu.match.items[k];
-    if (item.state != ItemState::Lying) continue;
-    const bool favoured = (item.kind == 3 && (cpu.Ability(16) || cpu.Ability(91))) ||
-                          (item.kind == 6 && (cpu.Ability(82) || cpu.Ability(60))) ||
-                          (item.kind == 4 && (cpu.Ability(54) || cpu.Ability(65))) ||
-                          (item.kind == 5 && item.charge > 0);
-    if (favoured) return k;
-    const int distance = std::abs(me.y - item.y) + std::abs(me.x - item.x);
-    if (best < 0 || distance < bestDistance) {
-      best = k;
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
-
 void PlanFetchItem(KKCpu& cpu) {
   Actor& me = cpu.me;
   if (me.stateFrame == 1 && cpu.Ability(82) && me.specialShots <= 4 && RandomUpTo(3) == 0 &&
       cpu.Start(379)) {
     return;
   }
-  const int k = PickItem(cpu);
+  const int k = PickFetchItem(cpu);
   if (cpu.Ability(31) && me.stateFrame == 1 && RandomUpTo(2) == 0 && (cpu.AnyItem() || cpu.d < 2) &&
       cpu.Start(348)) {
     return;
@@ -199,7 +179,7 @@ void PlanActNow(KKCpu& cpu) {
   const Actor& t = cpu.Target();
   me.cpuPlan = 99;
   me.stateFrame = 0;
-  cpu.FaceX(t.x);
+  FaceX(cpu, t.x);
   if (cpu.Ability(101) && RandomUpTo(3) == 0) {
     if (cpu.d >= 2 && me.y > 101) me.facing = me.x < 184 ? -1 : 1;
     cpu.Enter(421);
@@ -337,7 +317,7 @@ void PlanJumpOnTheSpot(KKCpu& cpu) {
   }
   if (s != ActionState::Jump && s != 464 && s != 465 && s != 466) return;
   if (me.stateFrame <= 13 - 2 * cpu.d) {
-    cpu.FaceX(cpu.Target().x);
+    FaceX(cpu, cpu.Target().x);
     return;
   }
   const bool trick = cpu.Ability(29) ? RandomUpTo(2) < 2 : (me.copiedAttributes != 0 && RandomUpTo(2) == 0);
@@ -368,7 +348,7 @@ void PlanJumpAt(KKCpu& cpu) {
       me.cpuPlan = 0;
       return;
     }
-    cpu.PressTowardX(t.x);
+    PressTowardX(cpu, t.x);
     if (dashJump) me.dashing = 1;
     me.actionState = ActionState::MovingJump;
     me.stateFrame = 0;
@@ -458,7 +438,7 @@ void PlanUseCarried(KKCpu& cpu) {
     if (cpu.Start(379)) return;
   }
   if (RandomUpTo(9) > 1) {
-    cpu.FaceX(cpu.Target().x);
+    FaceX(cpu, cpu.Target().x);
     cpu.StartBStrike();  // the throw, 121
   } else {
     cpu.SetPlan(19, -1);
@@ -505,12 +485,12 @@ void PlanGoForDowned(KKCpu& cpu) {
 void PlanBackOffAndShoot(KKCpu& cpu) {
   Actor& me = cpu.me;
   const Actor& t = cpu.Target();
-  cpu.Dash();
-  cpu.TurnToward(static_cast<int16_t>(2 * me.x - t.x));
+  Dash(cpu);
+  TurnToward(cpu, static_cast<int16_t>(2 * me.x - t.x));
   cpu.DepthToward(t.y, 128);
   if (cpu.EdgeCheck()) return;
   if (!cpu.NearWall(19) && !(me.y == t.y && cpu.Dx() >= 96)) return;
-  cpu.FaceX(t.x);
+  FaceX(cpu, t.x);
   if (cpu.Holding()) {
     if (cpu.Ability(130) || cpu.Ability(131)) {
       cpu.StartAStrike();  // 131
@@ -532,7 +512,7 @@ void PlanBackOffAndShoot(KKCpu& cpu) {
 
 void PlanBlindWander(KKCpu& cpu) {
   Actor& me = cpu.me;
-  if (me.actionState == ActionState::Stand && me.raisedBox == 0) cpu.Dash();
+  if (me.actionState == ActionState::Stand && me.raisedBox == 0) Dash(cpu);
   if (me.actionState == ActionState::Dash && RandomUpTo(9) == 0 && me.stateFrame != 0) {
     if (me.x > 184) {
       me.facing = -1;
@@ -564,9 +544,9 @@ void PlanCarryOut(KKCpu& cpu) {
     cpu.Walk();
     me.dashing = 0;
   } else {
-    cpu.Dash();
+    Dash(cpu);
   }
-  cpu.TurnToward(goal);
+  TurnToward(cpu, goal);
   if (me.y < 112) {
     cpu.Press(kButtonDown);
   } else if (me.y >= 113) {

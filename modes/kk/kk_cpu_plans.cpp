@@ -1,101 +1,16 @@
-// The fighting CPU's think: its moods, the choice of a target and a plan, and the order
-// of its stages.
+// The fighting CPU's think: the shared prologue with every step on, its plan choice, and
+// the order of its stages.
 #include "core/action_state.h"
 #include "core/actor.h"
-#include "core/actor_frame.h"
-#include "core/cpu_target.h"
+#include "core/cpu/cpu_prologue.h"
 #include "modes/kk/event_kk.h"
 #include "modes/kk/kk_cpu.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int kPadWords = 6;  // A, B, up, down, right, left; start and select stay the pad's
-constexpr int16_t kMoodNone = 0, kMoodRevenge = 1, kMoodAggressive = 2, kMoodBlinded = 3;
-
-// Last team standing: everyone still fighting is on the CPU's side.
-bool OwnTeamAlone(const KKCpu& cpu) {
-  for (const Actor& a : cpu.match.actors) {
-    if (a.actionState == ActionState::Out || a.actionState == ActionState::KnockedOut) continue;
-    if (a.side != cpu.me.side) return false;
-  }
-  return true;
-}
-
-void MoodsFromHit(KKCpu& cpu) {
-  Actor& me = cpu.me;
-  const int16_t by = me.lastAttacker;
-  if (me.stateFrame != 1 || by < 0 || by >= kPlayerCount || by == cpu.player ||
-      cpu.match.actors[by].side == me.side) {
-    return;
-  }
-  const bool revengeOnHim = me.cpuMood == kMoodRevenge && me.cpuTarget == by;
-  if (RandomUpTo(99) < me.cpuParams[1]) {
-    if (!revengeOnHim) {
-      me.cpuMood = kMoodRevenge;
-      me.cpuMoodTimer = static_cast<int16_t>(2700 + RandomUpTo(2700));
-      cpu.flags.revengeStarted = true;
-    }
-  } else if (me.cpuMood != kMoodRevenge && me.vitality > 29 && me.cpuFlag != 0) {
-    const bool aggressiveOnHim = me.cpuMood == kMoodAggressive && me.cpuTarget == by;
-    if (RandomUpTo(99) < me.cpuParams[2] && !aggressiveOnHim) {
-      me.cpuMood = kMoodAggressive;
-      me.cpuMoodTimer = static_cast<int16_t>(2700 + RandomUpTo(2700));
-      cpu.flags.aggressionStarted = true;
-    }
-  }
-  if (me.cpuMood != kMoodNone) me.cpuTarget = by;
-}
-
-void DecayMood(KKCpu& cpu) {
-  Actor& me = cpu.me;
-  if (me.cpuMoodTimer == 0) return;
-  if (me.cpuMood == kMoodBlinded) {
-    if (me.blindTimer < 90) {
-      me.cpuMoodTimer = 0;
-      me.cpuMood = kMoodNone;
-      cpu.SetPlan(99, -1);
-    }
-    return;
-  }
-  me.cpuMoodTimer = static_cast<int16_t>(me.cpuMoodTimer - (me.cpuMood == kMoodRevenge ? me.cpuParams[3] : 7));
-  const bool weakened = me.cpuMood == kMoodAggressive && me.vitality < 30;
-  if (weakened || me.cpuMoodTimer < 1 || cpu.Target().actionState == ActionState::Out) {
-    me.cpuMoodTimer = 0;
-    me.cpuMood = kMoodNone;
-  }
-}
-
-void ChooseTarget(KKCpu& cpu) {
-  Actor& me = cpu.me;
-  const Actor* o = cpu.match.actors;
-  const Actor& a = o[cpu.others[0]];
-  const Actor& b = o[cpu.others[1]];
-  const Actor& c = o[cpu.others[2]];
-  const int16_t rank = RankOwnVitality(me, a, b, c);
-  const int16_t leader = PickVitalityLeader(me, a, b, c, cpu.d);
-  if (leader != cpu.player && leader >= 0 && leader < kPlayerCount && rank >= 2) {
-    // Gang up on a runaway leader.
-    me.cpuTarget = leader;
-    me.cpuMood = kMoodRevenge;
-    me.cpuMoodTimer = static_cast<int16_t>(1350 + RandomUpTo(2700));
-    return;
-  }
-  if (me.cpuMood != kMoodNone) return;
-  if (cpu.Holding()) {
-    me.cpuTarget = PickNearestActiveOpponent(me, a, b, c);
-  } else if (RandomUpTo(99) < me.cpuParams[4]) {
-    me.cpuTarget = PickNearestOpponent(me, a, b, c);
-  } else {
-    switch (me.cpuParams[0]) {
-      case 0: me.cpuTarget = PickOpponentHighestAttr15(me, a, b, c); break;
-      case 3: me.cpuTarget = PickOpponentLowestAttr15(me, a, b, c); break;
-      case 4: me.cpuTarget = PickOpponentHighestVitality(me, a, b, c); break;
-      case 5: me.cpuTarget = PickOpponentLowestVitality(me, a, b, c); break;
-      default: me.cpuTarget = PickNearestOpponent(me, a, b, c); break;
-    }
-  }
-}
+constexpr CpuPrologueRules kKKCpuPrologue{
+    .lastTeamCheck = true, .lowVitalityNotice = true, .moods = true, .targetChoice = true};
 
 struct RowEntry {
   int16_t plan, timer;
@@ -237,40 +152,24 @@ void ChoosePlan(KKCpu& cpu, int16_t oldPlan) {
       const int c = d <= 1 ? 0 : (d == 2 ? me.cpuParams[5] : static_cast<int>(me.cpuParams[5] * 2.5));
       if (RandomUpTo(99) < c) {
         cpu.SetPlan(21, -1);
-        cpu.flags.carryThrowChosen = true;
+        cpu.notices.carryThrowChosen = true;
       } else {
         cpu.SetPlan(16, -1);
       }
     }
   }
-  if (me.cpuPlan == 3 || me.cpuPlan == 14) cpu.flags.chargeChosen = true;
+  if (me.cpuPlan == 3 || me.cpuPlan == 14) cpu.notices.attackPlanChosen = true;
 }
 
 }  // namespace
 
-void ChooseKKCpuPlan(KKCpu& cpu) {
-  const int16_t oldPlan = cpu.me.cpuPlan;
-  ChooseTarget(cpu);
-  ChoosePlan(cpu, oldPlan);
-}
+void ChooseKKCpuPlan(KKCpu& cpu) { ChoosePlan(cpu, cpu.me.cpuPlan); }
 
 void ThinkKKCpu(EventKK& match, int16_t player) {
   if (player < 0 || player >= kPlayerCount) return;
   KKCpu cpu(match, player);
   Actor& me = cpu.me;
-  for (int k = 0; k < kPadWords; ++k) {
-    me.prevButtons[k] = me.buttons[k];
-    me.buttons[k] = 0;
-  }
-  if (match.frameCount % 6 == 0) cpu.flags.lastTeam = OwnTeamAlone(cpu);
-  if (me.cpuFlag == 0 && me.vitality < 70) {
-    me.cpuFlag = 1;
-    cpu.flags.fellBelow70 = true;
-  }
-  MoodsFromHit(cpu);
-  DecayMood(cpu);
-  if (me.cpuPlanTimer > 0) me.cpuPlanTimer -= 1;
-  if (me.cpuPlan == 0 || me.cpuPlanTimer == 0) ChooseKKCpuPlan(cpu);
+  if (RunCpuPrologue(cpu, kKKCpuPrologue)) ChooseKKCpuPlan(cpu);
   if (cpu.Ability(60)) me.shotVariant = 0;
   if (match.cpuEnabled != 0) {
     if (me.cpuPlan != 99) {

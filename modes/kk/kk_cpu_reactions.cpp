@@ -1,22 +1,17 @@
 // The fighting CPU without a plan: buttons held or tapped at the right moments of its
-// own state (charging, aiming, steering, getting up), a few chains from one skill into
-// another; and the lines it speaks when the dialogue option is on.
+// own state (charging, aiming, steering, getting up), and a few chains from one skill
+// into another.
 #include <cstdlib>
-#include <initializer_list>
-#include <utility>
 
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/cpu/cpu_helpers.h"
 #include "core/geometry.h"
-#include "core/message_lines.h"
 #include "modes/kk/event_kk.h"
 #include "modes/kk/kk_cpu.h"
 #include "platform/platform.h"
 
 namespace {
-
-constexpr int16_t kLineFrames = 270;
-constexpr int16_t kLastTeamFrames = 999;
 
 // The frame window of a reaction: frames up to (n - d) * 5.
 bool Within(const KKCpu& cpu, int n) { return cpu.me.stateFrame <= (n - cpu.d) * 5; }
@@ -124,7 +119,7 @@ void StrikeFollowUp(KKCpu& cpu) {
 void ItemSwing(KKCpu& cpu) {
   const Actor& me = cpu.me;
   const int d = cpu.d, dx = cpu.Dx(), dy = cpu.Dy();
-  cpu.PressTowardTargetOnly();
+  PressTowardTargetOnly(cpu);
   if (me.leaderClass == 2) {
     if (me.stateFrame == 69 && dx < 53 - 5 * d && dy < (9 - d) * 5) cpu.Press(kButtonA);
     if (Within(cpu, 17) && dx > 20 && dx < 70 && dy < 40) cpu.Press(kButtonA);
@@ -183,9 +178,9 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 65: case 66: case 71: case 72: case 76:
       if (cpu.Ability(60) && RandomUpTo(66) == 0) me.shotVariant = 1;
       if (me.vitality > 0 && cpu.Ability(56) && f > 7 && RandomUpTo(100) == 0) cpu.Enter(353);
-      cpu.PressTowardTargetOnly();
+      PressTowardTargetOnly(cpu);
       break;
-    case 208: cpu.PressTowardTargetOnly(); break;
+    case 208: PressTowardTargetOnly(cpu); break;
     case ActionState::Downed: Downed(cpu); break;
     case 318: Steer(cpu, true); break;
     case 306:
@@ -206,7 +201,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 321: case 322:
       if (Within(cpu, 15) && dx > 10 * d + 25 && dy < 5 * d + 15) {
         cpu.Press(kButtonA);
-        cpu.PressTowardTargetOnly();
+        PressTowardTargetOnly(cpu);
       }
       break;
     case 332:
@@ -217,13 +212,13 @@ void RunKKCpuReaction(KKCpu& cpu) {
       if (me.actionState == 341 && cpu.Ability(103) && cpu.Enter(428)) me.stateFrame = f;
       if (Within(cpu, 11) && dx < (12 - d) * 5 && dy < 20) {
         cpu.Press(kButtonA);
-        cpu.FaceX(t.x);
+        FaceX(cpu, t.x);
       }
       break;
     case 344: case 345:
       if (f <= 101 - 5 * d && dx > 10 * d + 25 && dy < 50) {
         cpu.Press(kButtonA);
-        cpu.PressTowardTargetOnly();
+        PressTowardTargetOnly(cpu);
       }
       break;
     case 348:
@@ -239,7 +234,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 362:
       cpu.Press(kButtonA);
       if (cpu.match.frameCount % 2 == 0) cpu.Press(kButtonUp);
-      cpu.FaceX(t.x);
+      FaceX(cpu, t.x);
       break;
     case 366: case 367:
       cpu.Press(kButtonA);
@@ -248,8 +243,8 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 376: case 377:
       if (Within(cpu, 11) && dx < (24 - d) * 5 && dy < 50) {
         cpu.Press(kButtonA);
-        cpu.FaceX(t.x);
-        if (dx > 50) cpu.PressTowardTargetOnly();
+        FaceX(cpu, t.x);
+        if (dx > 50) PressTowardTargetOnly(cpu);
         if (me.y - t.y >= 31) {
           cpu.Press(kButtonUp);
         } else if (me.y - t.y < -30) {
@@ -260,13 +255,13 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 380:
       if (Within(cpu, 11) && dx > 10 * d + 25 && dy < 5 * d + 15) {
         cpu.Press(kButtonB);
-        cpu.FaceX(t.x);
+        FaceX(cpu, t.x);
       }
       break;
     case 406: case 407:
       if (Within(cpu, 6) && dx < (17 - d) * 5 && dy < 20) {
         cpu.Press(kButtonA);
-        cpu.FaceX(t.x);
+        FaceX(cpu, t.x);
       }
       break;
     case 413:
@@ -283,7 +278,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 428:
       if (Within(cpu, 11) && dx < (12 - d) * 5 && dy < 20) {
         cpu.Press(kButtonA);
-        if (dx > 20) cpu.PressTowardTargetOnly();
+        if (dx > 20) PressTowardTargetOnly(cpu);
         if (me.y > t.y) {
           cpu.Press(kButtonUp);
         } else if (me.y < t.y) {
@@ -315,7 +310,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 461: case 462:
       if (Within(cpu, 11) && dx < (16 - d) * 5 && dy < 5 * d + 15) {
         cpu.Press(kButtonA);
-        cpu.PressTowardTargetOnly();
+        PressTowardTargetOnly(cpu);
       }
       break;
     case 471:
@@ -327,131 +322,4 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 473: case 474: Mash(cpu); break;
     default: break;
   }
-}
-
-namespace {
-
-void ClearSlot(EventKK& m, int slot) {
-  m.messageSpeaker[slot] = kNoSpeaker;
-  m.messageFrames[slot] = 0;
-  m.messageAge[slot] = 0;
-}
-
-// Clears this CPU's line from slot 1, or else from slot 2.
-void ClearOwnLine(KKCpu& cpu) {
-  for (int slot = 0; slot < kMessageSlots; ++slot) {
-    if (cpu.match.messageSpeaker[slot] == cpu.player) {
-      ClearSlot(cpu.match, slot);
-      return;
-    }
-  }
-}
-
-bool Has(const KKCpu& cpu, int16_t line) { return !cpu.me.GetDialogueLine(line).empty(); }
-
-void Say(KKCpu& cpu, int16_t line, int16_t frames = kLineFrames) {
-  ShowMessage(cpu.match, cpu.me.GetName() + cpu.me.GetDialogueLine(line), frames, cpu.player);
-}
-
-bool InList(int16_t s, std::initializer_list<int16_t> list) {
-  for (int16_t v : list) {
-    if (v == s) return true;
-  }
-  return false;
-}
-
-bool InRanges(int16_t s, std::initializer_list<std::pair<int16_t, int16_t>> ranges) {
-  for (const auto& r : ranges) {
-    if (s >= r.first && s <= r.second) return true;
-  }
-  return false;
-}
-
-// Line 1 as a skill starts: the odds of its state, or -1.
-int SkillCryOdds(int16_t s) {
-  if (InList(s, {301, 303, 308, 310, 312, 314, 324, 326, 328, 330, 364, 365, 379, 387, 390, 391, 392,
-                 393, 394, 396, 397, 399, 451, 452, 464})) {
-    return 13;
-  }
-  if (InList(s, {305, 307, 316, 317, 323, 339, 343, 344, 347, 355, 362, 371, 372, 374, 378, 381, 382, 385,
-                 386, 388, 389, 400, 401, 405, 408, 409, 418, 426, 427, 437, 439, 443, 444, 446, 449, 453,
-                 454, 463}) ||
-      InRanges(s, {{332, 337}, {350, 353}, {357, 360}, {367, 369}, {411, 413}, {422, 424}, {430, 434}})) {
-    return 5;
-  }
-  return -1;
-}
-
-// A line said on one frame of a state: line `line` when RandomUpTo(max) < below.
-struct StateLine {
-  int16_t state;
-  int32_t frame;
-  int16_t line;
-  int max, below;
-};
-constexpr StateLine kStateLines[] = {
-    {51, 2, 5, 5, 1},    {65, 3, 17, 7, 1},   {66, 3, 17, 7, 1},   {73, 3, 17, 7, 1},
-    {67, 3, 4, 15, 1},   {121, 3, 14, 2, 1},  {123, 3, 14, 2, 1},  {126, 3, 14, 2, 1},
-    {128, 3, 14, 2, 1},  {151, 3, 12, 6, 1},  {156, 68, 13, 1, 1}, {161, 3, 16, 2, 2},
-    {425, 2, 5, 5, 1},   {471, 2, 10, 1, 1},
-};
-
-void SpeakByState(KKCpu& cpu) {
-  const int16_t s = cpu.me.actionState;
-  const int32_t f = cpu.me.stateFrame;
-  if (s == 61 || s == 62 || s == 63 || s == 71 || s == 72) {
-    const int k = RandomUpTo(59);  // drawn on every frame of these states
-    if (f != 3) return;
-    if (k <= 2 && Has(cpu, 2)) {
-      Say(cpu, 2);
-    } else if (k > 2 && k <= 4 && Has(cpu, 3)) {
-      Say(cpu, 3);
-    }
-    return;
-  }
-  for (const StateLine& l : kStateLines) {
-    if (l.state != s) continue;
-    if (f == l.frame && Has(cpu, l.line) && RandomUpTo(l.max) < l.below) Say(cpu, l.line);
-    return;
-  }
-  const int odds = SkillCryOdds(s);
-  if (odds > 0 && f == 3 && Has(cpu, 1) && RandomUpTo(odds) == 0) Say(cpu, 1);
-}
-
-}  // namespace
-
-void SpeakKKCpuLine(KKCpu& cpu) {
-  EventKK& m = cpu.match;
-  if (m.settings.cpuDialogue != 1) return;
-  const int16_t p = cpu.player;
-  if (cpu.flags.lastTeam) {
-    for (int slot = 0; slot < kMessageSlots; ++slot) {
-      if (m.messageSpeaker[slot] == p && m.messageFrames[slot] == kLastTeamFrames) return;
-    }
-    ClearOwnLine(cpu);
-    Say(cpu, 7, kLastTeamFrames);
-    return;
-  }
-  const bool bothBusy = m.messageFrames[0] != 0 && m.messageFrames[1] != 0;
-  if (cpu.me.actionState == ActionState::KnockedOut && cpu.me.stateFrame == 3) {
-    ClearOwnLine(cpu);
-    if (m.messageFrames[0] != 0 && m.messageFrames[1] != 0) return;
-    const int k = RandomUpTo(19);
-    if (Has(cpu, 6) && k <= 10) {
-      Say(cpu, 6);
-    } else if (Has(cpu, 18) && k <= 16) {
-      Say(cpu, 18);
-    } else if (Has(cpu, 11)) {
-      Say(cpu, 11);
-    }
-    return;
-  }
-  if (bothBusy || m.messageSpeaker[0] == p || m.messageSpeaker[1] == p) return;
-  const KKCpuFlags& fl = cpu.flags;
-  if (fl.chargeChosen && Has(cpu, 0) && RandomUpTo(15) == 0) return Say(cpu, 0);
-  if (fl.fellBelow70 && Has(cpu, 15) && RandomUpTo(4) <= 3) return Say(cpu, 15);
-  if (fl.revengeStarted && Has(cpu, 8) && RandomUpTo(4) <= 2) return Say(cpu, 8);
-  if (fl.aggressionStarted && Has(cpu, 9) && RandomUpTo(1) == 0) return Say(cpu, 9);
-  if (fl.carryThrowChosen && Has(cpu, 10) && RandomUpTo(3) <= 2) return Say(cpu, 10);
-  SpeakByState(cpu);
 }

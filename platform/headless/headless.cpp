@@ -1,7 +1,7 @@
 // The backend for tests: no window and no device. Its clock is virtual (1 microsecond
-// per poll, and a busy wait skips ahead to a whole frame after the last present), input
-// is scripted per frame, and the mixer runs one game frame of output at every frame
-// boundary.
+// per poll, a sleep's length at once, and a wait skips ahead to a whole frame after the
+// last present), input is scripted per frame, and the mixer runs one game frame of
+// output at every frame boundary.
 #include "platform/headless.h"
 
 #include <algorithm>
@@ -31,6 +31,7 @@ struct State {
   int64_t clock = kStartClock;
   int64_t lastPresentClock = kStartClock;
   int pollsSincePresent = 0;
+  int64_t slept = 0;
   long frame = 0;
   long presented = 0;
   int joypads = 0;
@@ -62,6 +63,7 @@ void Reset() {
   s.clock = kStartClock;
   s.lastPresentClock = kStartClock;
   s.pollsSincePresent = 0;
+  s.slept = 0;
   s.frame = 0;
   s.presented = 0;
   s.joypads = 0;
@@ -99,6 +101,7 @@ void RequestQuit() { S().quit = true; }
 void PassFrameTime() { S().pollsSincePresent = kPollsBeforeSkip; }
 void OnFrame(std::function<void(long frame)> script) { S().script = std::move(script); }
 long FrameNumber() { return S().frame; }
+int64_t SleptMicroseconds() { return S().slept; }
 
 const uint16_t* FrameBuffer() { return S().shown; }
 const uint16_t* BackBuffer() { return platform_internal::BackBuffer(); }
@@ -192,3 +195,15 @@ int PresentFrame() {
 }
 
 int64_t NowMicroseconds(int) { return S().clock; }
+
+// A sleep passes its time at once and counts as a busy wait's worth of polls, so the
+// next poll may skip to a frame after the last present just as a busy wait would: a
+// pacer that sleeps measures the same frames as one that only polls.
+int SleepMicroseconds(int64_t microseconds) {
+  if (microseconds <= 0) return 0;
+  State& s = S();
+  s.clock += microseconds;
+  s.slept += microseconds;
+  s.pollsSincePresent = std::max(s.pollsSincePresent, kPollsBeforeSkip);
+  return 0;
+}

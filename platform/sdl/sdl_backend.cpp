@@ -15,10 +15,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/frame_scaler.h"
@@ -585,3 +586,10 @@ SDL_Window* Window() { return g.started ? g.window : nullptr; }
 bool PresentsToWindowSurface() { return g.path == PresentPath::kSurface; }
 
 }  // namespace sdl_backend
+
+// Microseconds straight to the system's sleep: SDL_Delay rounds down to whole
+// milliseconds, which would leave up to a millisecond a frame to busy polling.
+int SleepMicroseconds(int64_t microseconds) {
+  if (microseconds > 0) std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+  return 0;
+}

@@ -9,33 +9,19 @@
 #include <vector>
 
 #include "core/action_state.h"
+#include "core/cpu/cpu_prologue.h"
 #include "modes/kk/kk_cpu.h"
 #include "modes/kk_test_match.h"
 
 namespace {
 
-// (maximum, wanted value) of consecutive draws; a wanted value of -1 takes anything.
-using Draws = std::vector<std::pair<int, int>>;
+using Draws = RandomDrawScript;
 
-// A seed whose first draws give the wanted values.
-uint64_t SeedGiving(const Draws& draws) {
-  for (uint64_t seed = 1; seed < 5000000; ++seed) {
-    headless::SetRandomSeed(seed);
-    bool ok = true;
-    for (const auto& [max, want] : draws) {
-      const int got = RandomUpTo(max);
-      if (want >= 0 && got != want) {
-        ok = false;
-        break;
-      }
-    }
-    if (ok) return seed;
-  }
-  ADD_FAILURE() << "no seed gives these draws";
-  return 1;
+// The choice the think makes when a plan is due.
+void ChooseTargetAndPlan(KKCpu& cpu) {
+  ChooseCpuTarget(cpu);
+  ChooseKKCpuPlan(cpu);
 }
-
-void Script(const Draws& draws) { headless::SetRandomSeed(SeedGiving(draws)); }
 
 class KKCpuTest : public KKRingTest {
  protected:
@@ -148,7 +134,7 @@ TEST_F(KKCpuTest, VitalityLeaderIsHuntedOnlyOnTheHigherDifficulties) {
     me().cpuMoodTimer = 0;
     me().cpuTarget = 1;
     KKCpu cpu(*match_, 0);
-    ChooseKKCpuPlan(cpu);
+    ChooseTargetAndPlan(cpu);
     if (d <= 1) {
       EXPECT_EQ(me().cpuMood, 0) << "difficulty " << d;
     } else {
@@ -195,9 +181,9 @@ TEST_F(KKCpuTest, PlanChoiceByRandomBandDifficultyAndMood) {
     me().cpuTarget = 1;
     match_->Place(0, 160, 90);  // 20 from the target: near
     // Without a mood the target choice draws first.
-    Script(c.mood ? Draws{{99, c.r}} : Draws{{99, -1}, {99, c.r}});
+    ScriptRandomDraws(c.mood ? Draws{{99, c.r}} : Draws{{99, -1}, {99, c.r}});
     KKCpu cpu(*match_, 0);
-    ChooseKKCpuPlan(cpu);
+    ChooseTargetAndPlan(cpu);
     EXPECT_EQ(me().cpuPlan, c.plan);
     EXPECT_EQ(me().cpuPlanTimer, c.timer);
     EXPECT_EQ(me().actionState, ActionState::Stand) << "the choice stands the CPU up";
@@ -237,9 +223,9 @@ TEST_F(KKCpuTest, PlanChoiceForFarDownedAndArmed) {
       match_->items[4].kind = kind;
       match_->items[4].charge = 50;
     }
-    Script(c.mood ? Draws{{99, c.r}} : Draws{{99, -1}, {99, c.r}});
+    ScriptRandomDraws(c.mood ? Draws{{99, c.r}} : Draws{{99, -1}, {99, c.r}});
     KKCpu cpu(*match_, 0);
-    ChooseKKCpuPlan(cpu);
+    ChooseTargetAndPlan(cpu);
     EXPECT_EQ(me().cpuPlan, c.plan);
     EXPECT_EQ(me().cpuPlanTimer, c.timer);
   }
@@ -253,7 +239,7 @@ TEST_F(KKCpuTest, WithoutArmedAttacksACarrierChoosesAsIfEmptyHanded) {
   me().cpuChoiceTables[0][0] = 100;  // far, empty-handed: always plan 2
   match_->Place(0, 100, 90);
   KKCpu cpu(*match_, 0);
-  ChooseKKCpuPlan(cpu);
+  ChooseTargetAndPlan(cpu);
   EXPECT_TRUE(me().cpuPlan == 11 || me().cpuPlan == 1) << "plan " << me().cpuPlan;
 }
 
@@ -265,7 +251,7 @@ TEST_F(KKCpuTest, ALowRodIsUsedAtOnceOnTheHigherDifficulties) {
   for (int d : {1, 2}) {
     Difficulty(d);
     KKCpu cpu(*match_, 0);
-    ChooseKKCpuPlan(cpu);
+    ChooseTargetAndPlan(cpu);
     if (d == 2) {
       EXPECT_EQ(me().cpuPlan, 16);
     } else {
@@ -282,12 +268,12 @@ TEST_F(KKCpuTest, HoldingATeammateNeverCarriesHimOut) {
     for (int n = 0; n < 30; ++n) {
       me().cpuMood = 0;
       KKCpu cpu(*match_, 0);
-      ChooseKKCpuPlan(cpu);
+      ChooseTargetAndPlan(cpu);
       EXPECT_TRUE(me().cpuPlan == 4 || me().cpuPlan == 1) << "plan " << me().cpuPlan;
       if (me().cpuPlan == 4) {
         EXPECT_EQ(me().cpuPlanTimer, 60);
       }
-      EXPECT_FALSE(cpu.flags.carryThrowChosen);
+      EXPECT_FALSE(cpu.notices.carryThrowChosen);
     }
   }
 }
@@ -296,9 +282,9 @@ TEST_F(KKCpuTest, ADashPlanFlagsItsBattleCry) {
   me().cpuChoiceTables[0][1] = 100;  // far: always b1, plan 3
   match_->Place(0, 100, 90);
   KKCpu cpu(*match_, 0);
-  ChooseKKCpuPlan(cpu);
+  ChooseTargetAndPlan(cpu);
   EXPECT_EQ(me().cpuPlan, 3);
-  EXPECT_TRUE(cpu.flags.chargeChosen);
+  EXPECT_TRUE(cpu.notices.attackPlanChosen);
 }
 
 TEST_F(KKCpuTest, PlanTimerRunsOutIntoANewChoice) {
@@ -403,7 +389,7 @@ TEST_F(KKCpuTest, CarryOutThrowsOnlyOnTheDifficultysShareOfFrames) {
       me().actionState = ActionState::Walk;
       me().cpuPlan = 21;
       me().cpuPlanTimer = -1;
-      Script({{19, draw}});
+      ScriptRandomDraws({{19, draw}});
       Think();
       if (draw <= limit) {
         EXPECT_EQ(me().actionState, 141) << "draw " << draw;
@@ -640,12 +626,12 @@ TEST_F(KKCpuLineTest, KnockedOutFallsFromLineSixToEighteen) {
   Line(11, u"まけ");
   me().actionState = ActionState::KnockedOut;
   me().stateFrame = 3;
-  Script({{19, 14}});
+  ScriptRandomDraws({{19, 14}});
   Think();
   EXPECT_EQ(match_->messageText[0], u"ぬくっ");
   match_->messageFrames[0] = 0;
   match_->messageSpeaker[0] = kNoSpeaker;
-  Script({{19, 17}});
+  ScriptRandomDraws({{19, 17}});
   Think();
   EXPECT_EQ(match_->messageText[0], u"ぬまけ") << "past 16: line 11";
 }
@@ -653,11 +639,11 @@ TEST_F(KKCpuLineTest, KnockedOutFallsFromLineSixToEighteen) {
 TEST_F(KKCpuLineTest, StateLinesNeedTheirFrameAndALine) {
   me().actionState = 471;
   me().stateFrame = 2;
-  Script({{1, 0}});
+  ScriptRandomDraws({{1, 0}});
   Think();
   EXPECT_EQ(match_->messageFrames[0], 0) << "line 10 empty: nothing";
   Line(10, u"それ");
-  Script({{1, 0}});
+  ScriptRandomDraws({{1, 0}});
   Think();
   EXPECT_EQ(match_->messageText[0], u"ぬそれ");
   EXPECT_EQ(match_->messageSpeaker[0], 0);
@@ -676,7 +662,7 @@ TEST_F(KKCpuLineTest, RevengeCallsOutBeforeTheStateLines) {
     me().cpuMood = 0;
     match_->messageFrames[0] = 0;
     match_->messageSpeaker[0] = kNoSpeaker;
-    Script({{99, -1}, {2700, -1}, {4, chance}});
+    ScriptRandomDraws({{99, -1}, {2700, -1}, {4, chance}});
     Think();
     if (chance <= 2) {
       EXPECT_EQ(match_->messageText[0], u"ぬよくも");
@@ -692,7 +678,7 @@ TEST_F(KKCpuLineTest, NothingWhileItsOwnLineIsUp) {
   match_->messageFrames[1] = 100;
   me().actionState = 471;
   me().stateFrame = 2;
-  Script({{1, 0}});
+  ScriptRandomDraws({{1, 0}});
   Think();
   EXPECT_EQ(match_->messageFrames[0], 0);
 }

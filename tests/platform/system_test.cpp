@@ -2,6 +2,7 @@
 // backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -162,6 +163,66 @@ TEST_F(SystemTest, HeadlessClockSkipsABusyWaitToAFrameAfterThePresent) {
     ASSERT_GT(NowMicroseconds(0), last) << "poll " << i;
     ASSERT_LE(NowMicroseconds(0), 1'016'666 + 1000) << "poll " << i << ": one skip only";
     last = NowMicroseconds(0);
+  }
+}
+
+// A sleep moves the clock on by what was asked and stands for a busy wait's polls: the
+// poll after it skips to a frame after the present unless the sleep went past that.
+TEST_F(SystemTest, HeadlessSleepPassesItsTimeAndLetsTheNextPollSkip) {
+  struct Case {
+    int64_t sleep;         // right after the present at 1,000,000
+    int64_t clockAfter;    // of the sleep
+    int64_t clockAtPoll;   // after one poll
+  };
+  const Case cases[] = {
+      {10'000, 1'010'000, 1'016'666}, {16'665, 1'016'665, 1'016'666},
+      {20'000, 1'020'000, 1'020'001},  // past the frame: polls creep on from there
+      {0, 1'000'000, 1'000'001},       {-5, 1'000'000, 1'000'001},
+  };
+  for (const Case& c : cases) {
+    RestartPlatform();
+    PresentFrame();
+    const int64_t sleptBefore = headless::SleptMicroseconds();
+    EXPECT_EQ(SleepMicroseconds(c.sleep), 0);
+    EXPECT_EQ(NowMicroseconds(0), c.clockAfter) << "sleep " << c.sleep;
+    EXPECT_EQ(headless::SleptMicroseconds() - sleptBefore, std::max<int64_t>(c.sleep, 0))
+        << "sleep " << c.sleep;
+    PumpMessages();
+    EXPECT_EQ(NowMicroseconds(0), c.clockAtPoll) << "sleep " << c.sleep;
+  }
+}
+
+// Whatever a pacer sleeps before polling, as long as it wakes before its deadline, it
+// leaves the wait at the same clock reading as a wait that only polls; also when the
+// last present came after the frame began (a fast-forward's notice) or well before it.
+TEST_F(SystemTest, SleepingWaitEndsWhereABusyWaitEnds) {
+  constexpr int64_t kFrame = 16'666;
+  struct Start {
+    int64_t presentAfterFrame;  // when the last present was, from the frame's start
+    int polls;                  // polls between that present and the wait
+  };
+  const Start starts[] = {{0, 1}, {0, 40}, {300, 1}, {5'000, 3}, {-3'000, 2}, {-20'000, 1}};
+  // Waits on a fresh platform, sleeping `sleep` at the first poll (0: busy only).
+  const auto wait = [&](const Start& start, int64_t sleep) {
+    RestartPlatform();
+    const int64_t frameStart = NowMicroseconds(0) + 30'000;
+    SleepMicroseconds(30'000 + start.presentAfterFrame);
+    PresentFrame();
+    for (int i = 0; i < start.polls; ++i) PumpMessages();
+    bool slept = false;
+    while (PumpMessages() == 0 && NowMicroseconds(0) - frameStart < kFrame) {
+      if (!slept && sleep > 0) SleepMicroseconds(sleep - (NowMicroseconds(0) - frameStart));
+      slept = true;
+    }
+    return NowMicroseconds(0) - frameStart;
+  };
+  for (const Start& start : starts) {
+    const int64_t busy = wait(start, 0);
+    for (int64_t sleepUntil : {2'000, 14'000, 16'400, 16'665}) {
+      EXPECT_EQ(wait(start, sleepUntil), busy)
+          << "present " << start.presentAfterFrame << " after the frame began, " << start.polls
+          << " polls, sleeping until " << sleepUntil << " into the frame";
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/font_fixture.h"
+#include "shell/frame_wait.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -61,6 +62,25 @@ TEST_F(PaceFrameTest, FirstFrameShowsZeroThenSteadySixty) {
   for (int frame = 2; frame <= 4; ++frame) {
     ClearScreen();
     PaceFrame(context);
+    EXPECT_EQ(context.frameLength, kFrameMicroseconds) << "frame " << frame;
+    ExpectReadOut(6, 0, "frame " + std::to_string(frame));
+  }
+}
+
+// The wait gives the processor back: all but its last stretch is slept, and the frames
+// still measure exactly 16,666 and read 60.
+TEST_F(PaceFrameTest, SleepsThroughAllButTheLastStretchOfEachFrame) {
+  context.lastFrameTime = context.prevFrameTime = NowMicroseconds(0);
+  for (int frame = 1; frame <= 5; ++frame) {
+    // The runners' order: present, poll, then the next frame's work and its wait.
+    PresentFrame();
+    PumpMessages();
+    FrameBoundary();
+    ClearScreen();
+    const int64_t sleptBefore = headless::SleptMicroseconds();
+    PaceFrame(context);
+    const int64_t slept = headless::SleptMicroseconds() - sleptBefore;
+    EXPECT_GT(slept, kFrameMicroseconds - FrameWait::kSleepAbove) << "frame " << frame;
     EXPECT_EQ(context.frameLength, kFrameMicroseconds) << "frame " << frame;
     ExpectReadOut(6, 0, "frame " + std::to_string(frame));
   }

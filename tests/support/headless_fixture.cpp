@@ -123,3 +123,22 @@ std::string WriteWav16Fixture(const std::string& name, int rate, int channels,
   for (int16_t s : samples) Put16(data, static_cast<uint16_t>(s));
   return WriteWavFixture(name, rate, 16, channels, data);
 }
+
+void ScriptRandomDraws(const RandomDrawScript& draws) {
+  for (uint64_t seed = 1; seed < 5000000; ++seed) {
+    headless::SetRandomSeed(seed);
+    bool ok = true;
+    for (const auto& [max, want] : draws) {
+      const int got = RandomUpTo(max);
+      if (want >= 0 && got != want) {
+        ok = false;
+        break;
+      }
+    }
+    if (ok) {
+      headless::SetRandomSeed(seed);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no seed gives these draws";
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless.h"
@@ -30,6 +31,13 @@ class HeadlessBareTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 };
+
+// (maximum, wanted value) of consecutive RandomUpTo draws; a wanted value of -1 takes
+// anything.
+using RandomDrawScript = std::vector<std::pair<int, int>>;
+// Seeds the random numbers so that the next draws give the wanted values; a test
+// failure when no seed below five million does.
+void ScriptRandomDraws(const RandomDrawScript& draws);
 
 // Writes the last presented frame (or, with backBuffer, the buffer as drawn so far) to
 // $MORVANE_TEST_OUT/<name>.bmp for a person to look at. Does nothing when the variable

@@ -1,0 +1,80 @@
+#include "modes/tw/tw_attack_boxes.h"
+
+#include "core/action_state.h"
+#include "core/actor.h"
+#include "core/shot.h"
+#include "modes/tw/tw_ceiling.h"
+
+namespace {
+
+const AttackBoxRow kBoxRows[] = {
+    Row({ActionState::ColumnSideStrike}, 7, 14, 4, 18, 5, 16, 22, true),
+    // Straight up over his head, the same whichever way he faces.
+    Row({ActionState::CeilingStrike}, 7, 14, -8, 8, 5, 32, 43, true),
+    Row({ActionState::ColumnStrikeB}, 5, 8, 3, 18, 5, 8, 16, true),
+};
+
+using In = const BlowInputs&;
+
+const DamageRow kDamageRows[] = {
+    {{ActionState::ColumnSideStrike, ActionState::CeilingStrike, -1, -1, -1, -1, -1, -1},
+     [](In i) { return i.A; }, 1, kKnockVzUnchanged, 0, false, nullptr},
+    {{ActionState::ColumnStrikeB, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return i.B + 1; }, 1,
+     kKnockVzUnchanged, 0, false, nullptr},
+};
+
+// The ceiling giving way: a burst in the middle of it.
+constexpr int16_t kBreakEffectType = 4;
+constexpr int16_t kBreakEffectSize = 20;
+constexpr int16_t kBreakEffectLife = 20;
+constexpr int16_t kBreakX = 188, kBreakY = 156, kBreakZ = 128;
+constexpr int32_t kCeilingStrikePoints = 5;
+
+bool FreshStrike(const Actor& a) { return a.mayHit[0] == 1 && a.mayHit[1] == 1 && a.mayHit[2] == 1; }
+
+}  // namespace
+
+std::span<const AttackBoxRow> TWColumnBoxRows() { return kBoxRows; }
+std::span<const DamageRow> TWColumnDamageRows() { return kDamageRows; }
+
+int16_t CeilingStrikePower(const Actor& striker) {
+  return static_cast<int16_t>(striker.GetEffectiveAttackA() + 2);
+}
+
+bool CeilingBreakMatch::StrikeCeiling(int16_t i, const HitBox& box) {
+  Actor& striker = actors[i];
+  // Only the upward strike, and only while it has hit nothing yet.
+  if (striker.actionState != ActionState::CeilingStrike || !FreshStrike(striker)) return false;
+  if (!BoxesOverlap(box, ceilingBox)) return false;
+  ceilingStrength = static_cast<int16_t>(ceilingStrength - CeilingStrikePower(striker));
+  breaker = i;
+  score[i][0] += kCeilingStrikePoints;
+  if (!CeilingBroken()) {
+    soundRequest[kSoundHit] = 1;
+  } else {
+    Shot burst = MakeShotOfType(kBreakEffectType, kBreakEffectLife, striker, 0, 0, kBreakEffectSize,
+                                bulletCells);
+    burst.vx = 0;
+    burst.vy = 0;
+    burst.x = kBreakX;
+    burst.y = kBreakY;
+    burst.z = kBreakZ;
+    effects.push_back(burst);
+  }
+  for (int16_t& flag : striker.mayHit) flag = 0;
+  return true;
+}
+
+void CheckCeilingBreakAttacks(CeilingBreakMatch& match, std::span<const AttackBoxRow> rows, int16_t i,
+                              int16_t a, int16_t b, int16_t c) {
+  Actor& attacker = match.actors[i];
+  const std::optional<AttackBox> box =
+      LookUpAttackBox(rows, PoseOf(match.rules, attacker, CarriedItemSize(match, attacker)), attacker.actionState);
+  if (!box) return;
+  const int16_t opponents[3] = {a, b, c};
+  OfferToOpponents(attacker, opponents, box->box, [&](int16_t victim, const HitBox& hitBox) {
+    return match.ResolveHit(i, victim, hitBox);
+  });
+  match.StrikeCeiling(i, box->box);
+  OfferToItems(match, i, *box);
+}
