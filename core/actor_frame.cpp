@@ -148,6 +148,19 @@ void RunCommonTail(ActorFrame& f, const FrameRules& rules) {
     a.vx = a.vy = a.vz = 0;
   }
   CountDown(a.invincibleTimer);
+  RunSharedUpkeep(f);
+  WearOffStatus(f);
+  if (rules.underdogAndInvisibility) {
+    if (f.Ability(89) && EveryFrames(m.frameCount, 60)) UnderdogBoost(f);
+    if (a.invisible != 0 && EveryFrames(m.frameCount, 120)) m.score[f.player][0] -= 1;
+  }
+  if (f.unsupported && a.vz == 0 && a.raisedBox == 0) EnterWithoutPlan(a, 21);
+  if (stage.Out(a)) LeaveRing(f);
+}
+
+void RunSharedUpkeep(ActorFrame& f) {
+  Actor& a = f.me;
+  EventAbstract& m = f.match;
   if (m.mapKind == 1 && f.Trait(Ability::StageDrain) && a.vitality > 50 && a.carriedKind != 4 &&
       EveryFrames(m.frameCount, (a.defence + 2) * 60)) {
     a.SetPendingDamage(0.5);
@@ -155,18 +168,11 @@ void RunCommonTail(ActorFrame& f, const FrameRules& rules) {
   if (f.Trait(Ability::Regeneration) && a.vitality < a.baseVitality && EveryFrames(m.frameCount, 600)) {
     a.SetHp(a.vitality + 3);
   }
-  WearOffStatus(f);
-  if (rules.underdogAndInvisibility) {
-    if (f.Ability(89) && EveryFrames(m.frameCount, 60)) UnderdogBoost(f);
-    if (a.invisible != 0 && EveryFrames(m.frameCount, 120)) m.score[f.player][0] -= 1;
-  }
   if (EveryFrames(m.frameCount, 60) && a.carriedKind == 2 && a.carriedItem >= 0 &&
       a.carriedItem < kItemCount) {
     const int16_t charge = m.items[a.carriedItem].charge;
     if (charge >= 1 && charge <= 19) f.Sound(10);
   }
-  if (f.unsupported && a.vz == 0 && a.raisedBox == 0) EnterWithoutPlan(a, 21);
-  if (stage.Out(a)) LeaveRing(f);
 }
 
 ActorFrame::ActorFrame(EventAbstract& m, int16_t p, int16_t a, int16_t b, int16_t c)

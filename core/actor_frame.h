@@ -48,6 +48,9 @@ struct FrameRules {
 // Skipped by the caller while the actor is out.
 void RunMotionStep(ActorFrame& f, const FrameRules& rules);
 void RunCommonTail(ActorFrame& f, const FrameRules& rules);
+// The upkeep of every mode's tail: the open-air drain of a kind-1 stage, regeneration,
+// and the warning of a spell card running low.
+void RunSharedUpkeep(ActorFrame& f);
 
 void Friction(Actor& actor);
 void Arm(Actor& actor);

@@ -1,0 +1,73 @@
+// The race's frame and its state families. A racer's frame has three stages: the
+// motion against the course, the handler of his state, and the rules after it (goal,
+// breath, the carried racer, timers, the course triggers, walking off an edge).
+#pragma once
+
+#include <cstdint>
+
+#include "core/actor_frame.h"
+#include "core/states/state_table.h"
+#include "modes/cc/cc_coded_states.h"
+#include "modes/cc/cc_race.h"
+
+class CCMapAbstract;
+
+// One racer's frame on the course being played.
+struct CCFrame : ActorFrame {
+  CCMapAbstract& course;
+  RaceProgress& race;
+  // He moved in x while on a trip spot this frame.
+  bool tripSpot = false;
+
+  CCFrame(EventAbstract& m, CCMapAbstract& c, int16_t p, int16_t a, int16_t b, int16_t d);
+  // The zone code at the racer's point now.
+  int16_t Zone() const;
+};
+
+// One frame of racer p against the other three. Nothing happens before a course is
+// made.
+void UpdateCCActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c);
+// A human racer's buttons turned into state changes of his own Actor.
+void ReadCCInput(EventAbstract& match, int16_t p);
+
+// The three stages, for the frame above and for tests.
+void RunCCMotion(CCFrame& f);
+void RunCCStateStep(CCFrame& f);
+void RunCCAfterState(CCFrame& f);
+
+// The race's state code as one table; a state without a row has no code in the race
+// (yet: the hit reactions and the item, grab and attack families join it).
+const StateTable& CCStateTable();
+// Standing, running, walking, jumps, climbing, lane waits, wading, the pit splash,
+// parking and re-entering.
+StateFamily CCLandRows();
+// Floating, strokes, rising, surfacing, diving for items, hits in the water, drowning.
+StateFamily CCWaterRows();
+
+// The race's handlers take the racer's frame; the table holds frame handlers. The race
+// runs its table only on a CCFrame.
+template <void (*Handler)(CCFrame&)>
+void OnCourse(ActorFrame& f) {
+  Handler(static_cast<CCFrame&>(f));
+}
+
+// The walking speed in the water and the shallows, toward the facing side.
+double RaceWalkVelocity(const Actor& actor);
+// Breath falls by amount, never below 0 (a racer at 0 drowns).
+void LoseBreath(Actor& actor, int amount);
+// Below this much breath a swimmer is short of breath.
+constexpr int16_t kShortOfBreath = 301;
+
+// The racer crossing the goal (his place still 9): arrivals counted, lane order and race
+// points on courses 1..15 (parked off the course), the place on course 16. True when he
+// arrived on this frame.
+bool ApplyArrivalRule(CCFrame& f);
+
+// Steps several states share: on a slowing spot (zone 6) both speeds scale by the
+// racer's footing, elsewhere a trip spot trips him; running into a wall bumps him.
+void SlowOrTrip(CCFrame& f);
+void BumpOnWall(CCFrame& f);
+// Keeps a state's own edge: a racer in it does not walk off by the after-state rule.
+void KeepOwnEdge(CCFrame& f);
+// ResetToStanding, then the state, keeping the vertical speed (the swimmers' way back).
+void ResetKeepingVz(Actor& actor, int16_t state);
