@@ -5,9 +5,14 @@
 #include <initializer_list>
 #include <memory>
 
+#include <vector>
+
 #include "core/action_state.h"
+#include "core/font.h"
 #include "core/item_throw.h"
 #include "modes/dg/event_dg.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -122,6 +127,37 @@ TEST_F(DGControllerTest, ADashIntoTheWallKeepsDashing) {
   }
   EXPECT_EQ(me().actionState, ActionState::Dash) << "no bounce off the wall here";
   EXPECT_LE(me().x, 352);
+}
+
+// The pixels of x1..x2, y1..y2 (exclusive) as last presented after a Draw.
+std::vector<uint16_t> Presented(EventDG& match, int x1, int y1, int x2, int y2) {
+  ClearScreen();
+  match.Draw();
+  PresentFrame();
+  const uint16_t* b = headless::FrameBuffer();
+  std::vector<uint16_t> pixels;
+  for (int y = y1; y < y2; ++y) {
+    for (int x = x1; x < x2; ++x) pixels.push_back(b[y * headless::kScreenWidth + x]);
+  }
+  return pixels;
+}
+
+TEST_F(DGControllerTest, TheBlockShowsOneHeartPerLifeLeftAndTheStock) {
+  LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, match_->settings.fontGlyphs, 0);
+  // Player 2's block: hearts from x 112 at y 208, the stock's last digit at x 152.
+  const int m = 112;
+  const auto thirdAndFourth = [&] { return Presented(*match_, m + 16, 208, m + 32, 216); };
+  const auto stockFigure = [&] { return Presented(*match_, m + 40, 208, m + 48, 216); };
+  const std::vector<uint16_t> four = thirdAndFourth();
+  match_->stock.lives[1] = 2;
+  const std::vector<uint16_t> two = thirdAndFourth();
+  match_->stock.lives[1] = 0;
+  const std::vector<uint16_t> none = thirdAndFourth();
+  EXPECT_NE(four, two) << "the third and fourth hearts go with the lives";
+  EXPECT_EQ(two, none) << "nothing drawn there once two lives are gone";
+  const std::vector<uint16_t> five = stockFigure();
+  match_->stock.shotStock[1] = 7;
+  EXPECT_NE(stockFigure(), five) << "the stock's figure follows the stock";
 }
 
 class DGThrowTest : public DGControllerTest {
