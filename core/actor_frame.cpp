@@ -27,11 +27,25 @@ struct Stage {
 }  // namespace
 
 void RunMotionStep(ActorFrame& f, const FrameRules& rules) {
+  RunDepthStep(f);
+  RunAcrossStep(f, f.me.vx);
+  RunHeightStep(f, rules);
+}
+
+void RunDepthStep(ActorFrame& f) {
+  Actor& a = f.me;
+  StepDepth(f.match.map.get(), a.x, a.y, a.z, a.vy, static_cast<int16_t>(a.stateFrame));
+}
+
+void RunAcrossStep(ActorFrame& f, double vx) {
+  Actor& a = f.me;
+  f.wallContact = StepAcross(f.match.map.get(), a.x, a.y, a.z, vx, static_cast<int16_t>(a.stateFrame));
+}
+
+void RunHeightStep(ActorFrame& f, const FrameRules& rules) {
   const Stage stage{f.match.map.get()};
   Actor& a = f.me;
   const int16_t n = static_cast<int16_t>(a.stateFrame);
-  f.wallContact = StepAcrossStage(stage.map, a.x, a.y, a.z, a.vx, a.vy, n);
-
   if (a.vz > 0) {
     const int16_t nz = AddStep(a.z, DitherStep(a.vz, n));
     if (!rules.headroomZone3 || stage.Headroom(a, nz)) a.z = nz;

@@ -45,8 +45,14 @@ struct FrameRules {
   void (*afterCarry)(ActorFrame& f);  // the mode's own upkeep after the carry; may be null
 };
 
-// Skipped by the caller while the actor is out.
+// Skipped by the caller while the actor is out: depth, across with the actor's own x
+// velocity, then height. A mode that changes the across step between the two (a zone's
+// slope) runs the three steps itself.
 void RunMotionStep(ActorFrame& f, const FrameRules& rules);
+void RunDepthStep(ActorFrame& f);
+// vx is the x velocity the step uses this frame; the stored one is left as it is.
+void RunAcrossStep(ActorFrame& f, double vx);
+void RunHeightStep(ActorFrame& f, const FrameRules& rules);
 void RunCommonTail(ActorFrame& f, const FrameRules& rules);
 // The upkeep of every mode's tail: the open-air drain of a kind-1 stage, regeneration,
 // and the warning of a spell card running low.

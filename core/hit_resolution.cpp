@@ -28,6 +28,13 @@ const DamageRow* FindDamageRow(std::span<const DamageRow> rows, int16_t state) {
   return nullptr;
 }
 
+const BodyBlow* FindBodyBlow(std::span<const BodyBlow> bodies, int16_t state) {
+  for (const BodyBlow& body : bodies) {
+    if (body.state == state) return &body;
+  }
+  return nullptr;
+}
+
 BlowInputs GatherBlowInputs(const EventAbstract& match, int16_t attacker, int16_t victim) {
   const Actor& a = match.actors[attacker];
   const Actor& v = match.actors[victim];
@@ -67,9 +74,12 @@ int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacke
   if (immunity == kImmuneUntouchable) return kHitNothing;
   if (rules.refuseItemImmune && immunity == kImmuneToItems) return kHitNothing;
 
-  const bool body_attack = rules.isBodyAttack(a.actionState);
-  if (!body_attack) {
-    if (match.rules.teammatesSafe && a.side == v.side) return kHitNothing;
+  const BodyBlow* flying = FindBodyBlow(rules.bodies, a.actionState);
+  if (match.rules.teammatesSafe && a.side == v.side &&
+      (flying == nullptr || rules.bodiesSpareTeammates)) {
+    return kHitNothing;
+  }
+  if (flying == nullptr) {
     if (a.blindTimer > 0 && RandomUpTo(2) == 0) {
       a.missTimer = 20;
       return kHitSpent;
@@ -94,18 +104,13 @@ int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacke
   double z = 0;
   double power = 0;
   const BlowInputs in = GatherBlowInputs(match, attacker, victim);
-  if (body_attack) {
-    if (a.actionState == ActionState::Launched) {
-      power = -5 - 3 * in.g;
-      v.actionState = ActionState::Launched;  // flies on as a body himself
+  if (flying != nullptr) {
+    power = flying->power + flying->perGrab * in.g;
+    k = flying->knockSign * a.facing;
+    if (flying->knockVz != kKnockVzUnchanged) v.knockVz = flying->knockVz;
+    if (flying->victimState >= 0) {
+      v.actionState = flying->victimState;
       v.stateFrame = 0;
-      v.knockVz = 2.0;
-    } else if (a.actionState == 76) {
-      power = -5 - 3 * in.g;
-      k = -a.facing;
-      v.knockVz = 1.5;
-    } else {
-      power = 3 * (in.g + 1);
     }
   } else if (const DamageRow* row = FindDamageRow(rules.rows, a.actionState)) {
     power = row->power(in);
@@ -128,7 +133,7 @@ int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacke
   }
   v.knockVx = k;
   v.impact = power * a.facing;
-  if (body_attack) {
+  if (flying != nullptr) {
     v.lastAttacker = a.lastAttacker == kNoAttacker ? attacker : a.lastAttacker;
   } else {
     v.lastAttacker = attacker;

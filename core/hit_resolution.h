@@ -53,17 +53,30 @@ struct DamageRow {
   BlowEffect effect;   // may be null
 };
 
+// A thrown or launched body striking whoever it flies into, by the body's state: the
+// power is power + perGrab x the body's own grab strength.
+struct BodyBlow {
+  int16_t state;
+  double power, perGrab;
+  int16_t knockSign;    // the knock is this times the body's facing
+  double knockVz;       // the victim's launch speed, or kKnockVzUnchanged
+  int16_t victimState;  // the victim flies on in this state from frame 0; -1: his reaction decides
+};
+
 struct HitRules {
   std::span<const DamageRow> rows;
-  // Thrown and launched bodies: they skip the side test, the blind miss and the parry.
-  bool (*isBodyAttack)(int16_t attackerState);
+  // Thrown and launched bodies: they are never blind misses and never parried.
+  std::span<const BodyBlow> bodies;
   bool refuseItemImmune;    // immunity class 3 refuses the blow as well
   bool autoParry;           // TryAutoParry after the parry window
   // The state a parrying victim enters, or -1 when he cannot parry at all.
   int16_t (*parryState)(const Actor& victim);
+  // Where the mode's rules keep teammates safe, a body spares its own side too.
+  bool bodiesSpareTeammates;
 };
 
 const DamageRow* FindDamageRow(std::span<const DamageRow> rows, int16_t state);
+const BodyBlow* FindBodyBlow(std::span<const BodyBlow> bodies, int16_t state);
 BlowInputs GatherBlowInputs(const EventAbstract& match, int16_t attacker, int16_t victim);
 
 int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacker,

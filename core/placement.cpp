@@ -47,3 +47,24 @@ bool RankLastTeamStanding(EventAbstract& m) {
   }
   return !AnyoneStillPlaying(m);
 }
+
+void ShareWorstFreePlace(EventAbstract& m) {
+  int32_t shared = 4;
+  for (int32_t p : m.place) {
+    if (shared >= p) shared = p - 1;
+  }
+  for (int32_t& p : m.place) {
+    if (p == kPlaceStillPlaying) p = shared;
+  }
+}
+
+void RetireOutPlayer(EventAbstract& m, int16_t i) {
+  if (i < 0 || i >= kPlayerCount) return;
+  if (m.actors[i].actionState == ActionState::Out && m.place[i] == kPlaceStillPlaying) {
+    m.place[i] = kPlaceRetired;
+  }
+}
+
+void RetireEveryone(EventAbstract& m) {
+  for (int32_t& p : m.place) p = kPlaceRetired;
+}

@@ -1,6 +1,6 @@
-// The match sound update shared by the fighting, danmaku and ceiling-break modes: keeps
-// the two music layers running and in step, plays the requested effects, mutes the
-// second layer while they sound, and plays the end jingle once the match is decided.
+// The match sound update of every mode: keeps the two music layers running and in step,
+// plays the requested effects, mutes the second layer while they sound, and plays the
+// end jingle once the match is decided.
 #pragma once
 
 class EventAbstract;

@@ -28,8 +28,6 @@ const DamageRow kDamageRows[] = {
     {{ActionState::FlyingStrikeB, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return 1.2 * i.B; }, 1, U, 0, false, nullptr},
 };
 
-bool IsDGBodyAttack(int16_t state) { return state == ActionState::Launched || state == ActionState::ThrownBody; }
-
 int16_t DGParryState(const Actor&) { return ActionState::Parry; }
 
 // Flung bodies and a player already shot down keep their state.
@@ -76,7 +74,8 @@ std::span<const DamageRow> DGDamageRows() {
   return rows;
 }
 const HitRules& DGHitRules() {
-  static const HitRules rules{DGDamageRows(), IsDGBodyAttack, true, false, DGParryState};
+  // Blows spare nobody here, bodies included.
+  static const HitRules rules{DGDamageRows(), SharedBodyBlows(), true, false, DGParryState, false};
   return rules;
 }
 const DamageRules& DGDamageRules() { return kDamageRules; }

@@ -1,50 +1,14 @@
 #include "modes/dg/event_dg.h"
 
 #include "core/action_state.h"
+#include "core/font.h"
 #include "core/item_throw.h"
-#include "core/placement.h"
-#include "core/single_stage_sounds.h"
-#include "core/sound_manager.h"
+#include "core/match/match_display.h"
 #include "core/waiting_notice.h"
-#include "platform/platform.h"
-#include "stages/single_stages.h"
-
-EventDG::EventDG() {
-  LoadSoundTable(kSingleStageSounds);
-  soundRequest[kSoundMatchStart] = 1;
-  stageBackground = 0;
-  topPanel = LoadGraphicFile("images\\bgSystemTop.bmp", 0);
-  bottomPanel = LoadGraphicFile("images\\bgSystemBottomDG.bmp", 0);
-  cameraX = 0;
-  map.reset();
-}
-
-void EventDG::SetupStage() {
-  auto stage = MakeDGMap01();
-  mapKind = stage->kind;
-  stageBackground = LoadGraphicFile(stage->BackgroundFile().c_str(), 0);
-  stage->PlaceItems(items, settings.spellCardRule);
-  for (Item& item : items) item.SelectGraphics(itemCells);
-  int16_t x[4], y[4], z[4];
-  stage->StartPositions(x, y, z);
-  for (int p = 0; p < kPlayerCount; ++p) {
-    actors[p].x = x[p];
-    actors[p].y = y[p];
-    actors[p].z = z[p];
-  }
-  actors[2].facing = -1;
-  actors[3].facing = -1;
-  map = std::move(stage);
-  SetupPlayers();
-}
 
 void EventDG::SetupPlayers() {
   stock = DGPlayerStock{};
-  for (int p = 0; p < kPlayerCount; ++p) {
-    actors[p].LoadDanmakuBodySheet(series.team[p]);
-    // Everyone starts in the air.
-    actors[p].actionState = ActionState::Hover;
-  }
+  for (Actor& actor : actors) actor.actionState = ActionState::Hover;
 }
 
 // The danmaku CPU is still to come: a computer player hovers where he is.
@@ -54,8 +18,22 @@ void EventDG::ThrowItem(int16_t i, int16_t, int16_t, int16_t, double strength) {
   ThrowCarriedItemPlainly(*this, i, strength);
 }
 
-void EventDG::PlaceRetired(int16_t i) { PlaceRetiredPlayer(*this, i); }
-
-void EventDG::UpdateSound() { UpdateMatchSound(*this); }
-
 void EventDG::DrawFastForwardNotice() { DrawWaitingNotice(settings.fontGlyphs, kDanmakuModeLine); }
+
+void EventDG::DrawPlayerBlocks() const {
+  constexpr int16_t kBlockTop = 192;
+  const int32_t* glyphs = settings.fontGlyphs;
+  for (int i = 0; i < kPlayerCount; ++i) {
+    if (place[i] != kPlaceStillPlaying) {
+      DrawPlacedBlock(*this, i);
+      continue;
+    }
+    DrawPlayingBlock(*this, i, kBlockTop);
+    const int m = 32 + 80 * i;
+    for (int life = 0; life < stock.lives[i]; ++life) {
+      DrawFontString(u"心", static_cast<int16_t>(m + 8 * life), 208, glyphs);
+    }
+    DrawNumber(stock.shotStock[i], static_cast<int16_t>(m + 40), 208, glyphs);
+    DrawFontString(u"はつ", static_cast<int16_t>(m + 48), 208, glyphs);
+  }
+}

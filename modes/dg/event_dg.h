@@ -7,15 +7,13 @@
 
 #include <cstdint>
 
-#include "core/time_limit.h"
 #include "modes/dg/dg_stock.h"
 
 class EventDG : public DanmakuMatch {
  public:
-  EventDG();
+  EventDG() = default;
   ~EventDG() override = default;
 
-  void SetupStage() override;
   void ReadHumanInput(int16_t i) override;  // modes/dg/dg_input.cpp
   void ThinkCpu(int16_t i) override;
   void UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) override;  // dg_update.cpp
@@ -23,19 +21,11 @@ class EventDG : public DanmakuMatch {
   int16_t ResolveHit(int16_t attacker, int16_t victim, HitBox box) override;
   void ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double strength) override;
   void ApplyDamage(int16_t i) override;
-  void PlaceRetired(int16_t i) override;
-  void Tick() override;  // modes/dg/dg_match_frame.cpp
-  void Draw() override;  // modes/dg/dg_match_frame.cpp
   void DrawFastForwardNotice() override;
-  void UpdateSound() override;
 
-  // The match's time limit in frames; 0 for none.
-  int64_t TimeLimit() const { return TimeLimitFrames(settings.timeLimitDG); }
-
- private:
-  // The danmaku's own start once the players stand at their places.
-  void SetupPlayers();
-  void DrawPlayerBlocks() const;
-  void TickRunning();
-  void ApplyTimeLimit();
+ protected:
+  // Four hearts and five shots each, everyone in the air.
+  void SetupPlayers() override;
+  // Name, vitality, the hearts, the stock and the score while playing.
+  void DrawPlayerBlocks() const override;
 };

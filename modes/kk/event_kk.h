@@ -5,18 +5,15 @@
 
 #include <cstdint>
 
-#include "core/event_abstract.h"
-#include "core/single_stage_sounds.h"
-#include "core/time_limit.h"
+#include "core/single_stage/event_single_stage.h"
 
 class KKMapAbstract;
 
-class EventKK : public EventAbstract {
+class EventKK : public EventSingleStage {
  public:
   EventKK();
   ~EventKK() override = default;
 
-  void SetupStage() override;
   void ReadHumanInput(int16_t i) override;
   void ThinkCpu(int16_t i) override;
   void UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) override;
@@ -24,18 +21,8 @@ class EventKK : public EventAbstract {
   int16_t ResolveHit(int16_t attacker, int16_t victim, HitBox box) override;
   void ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double strength) override;
   void ApplyDamage(int16_t i) override;
-  void PlaceRetired(int16_t i) override;
-  void Tick() override;
-  void Draw() override;  // modes/kk/kk_display.cpp
   void DrawFastForwardNotice() override;
-  void UpdateSound() override;
 
   // The ring, once SetupStage has made it.
   const KKMapAbstract* Ring() const;
-  // The match's time limit in frames; 0 for none.
-  int64_t TimeLimit() const { return TimeLimitFrames(settings.timeLimitKK); }
-
- private:
-  void TickRunning();
-  void ApplyTimeLimit();
 };

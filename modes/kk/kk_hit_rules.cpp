@@ -149,7 +149,11 @@ const StatusBand kBands[] = {
 
 // ---- rules -----------------------------------------------------------------------
 
-bool IsKKBodyAttack(int16_t state) { return state == 73 || state == 76 || state == 319 || state == 320; }
+// The skills' bodies; the launched and the thrown body come first.
+const BodyBlow kOwnBodies[] = {
+    {319, 3, 3, 1, U, -1},
+    {320, 3, 3, 1, U, -1},
+};
 
 int16_t KKParryState(const Actor&) { return ActionState::Parry; }
 
@@ -182,7 +186,8 @@ std::span<const DamageRow> KKDamageRows() {
   return rows;
 }
 const HitRules& KKHitRules() {
-  static const HitRules rules{KKDamageRows(), IsKKBodyAttack, false, true, KKParryState};
+  static const std::vector<BodyBlow> bodies = ExtendRows<BodyBlow>(SharedBodyBlows(), kOwnBodies);
+  static const HitRules rules{KKDamageRows(), bodies, false, true, KKParryState, false};
   return rules;
 }
 const DamageRules& KKDamageRules() { return kDamageRules; }

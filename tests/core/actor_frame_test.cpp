@@ -37,6 +37,24 @@ TEST_F(ActorFrameTest, HeadroomRuleStopsTheHeadBelowZone3) {
   EXPECT_EQ(me().z, 123);
 }
 
+TEST_F(ActorFrameTest, TheAcrossStepTakesTheVelocityGivenBetweenTheSteps) {
+  // The ring's left wall runs along x = 127 - y.
+  match_->map = MakeKKMap01();
+  me().x = 56;
+  me().y = 81;
+  me().vx = 0;
+  me().vy = -2;
+  me().stateFrame = 0;
+  ActorFrame f(*match_, 0, 1, 2, 3);
+  RunDepthStep(f);
+  EXPECT_EQ(me().y, 80);
+  EXPECT_EQ(me().x, 56) << "the depth step leaves x alone";
+  RunAcrossStep(f, -2);
+  EXPECT_EQ(me().x, 55) << "stopped 8 px inside the wall at the new depth";
+  EXPECT_TRUE(f.wallContact);
+  EXPECT_EQ(me().vx, 0) << "the stored velocity is not the one the step used";
+}
+
 TEST_F(ActorFrameTest, DraggedBodiesAreCarriedOnlyWhereTheModeSaysSo) {
   me().heldPlayer = 1;
   match_->actors[1].actionState = 473;

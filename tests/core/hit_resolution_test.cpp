@@ -15,7 +15,11 @@ const DamageRow kRows[] = {
      kKnockVzUnchanged, 3, false, nullptr},
 };
 
-bool BodyStates(int16_t s) { return s == 73 || s == 76; }
+// The fighting mode's flying bodies.
+const BodyBlow kBodies[] = {
+    {73, -5, -3, 1, 2.0, 73},
+    {76, -5, -3, -1, 1.5, -1},
+};
 int16_t ParryInto171(const Actor&) { return 171; }
 int16_t NoParry(const Actor&) { return -1; }
 
@@ -35,7 +39,7 @@ class HitResolutionTest : public BareMatchTest {
   HitBox BoxOnVictim() const { return MakeHitBox(105, 75, 6, 121, 85, 15); }
   int16_t Resolve(const HitRules& rules) { return ResolveBlow(*match_, rules, 0, 1, BoxOnVictim()); }
 
-  HitRules rules_{kRows, BodyStates, false, false, ParryInto171};
+  HitRules rules_{kRows, kBodies, false, false, ParryInto171, false};
 };
 
 TEST_F(HitResolutionTest, NoContactOrAnUntouchableVictimLeavesTheAttackOpen) {
@@ -193,6 +197,52 @@ TEST_F(HitResolutionTest, UnparryableAttackersGoThroughTheParryWindow) {
   EXPECT_EQ(Resolve(rules), kHitLanded);
   EXPECT_DOUBLE_EQ(victim().impact, 4);
   EXPECT_EQ(victim().actionState, 201);
+}
+
+TEST_F(HitResolutionTest, ABodysBlowIsWhatTheModesRulesSay) {
+  struct Case {
+    BodyBlow body;
+    double impact, knockVx, knockVz;
+    int16_t victimState;
+  };
+  attacker().grabStrength = 2;
+  attacker().facing = -1;
+  const Case cases[] = {
+      {{76, -5, -3, -1, 1.5, -1}, 11, 1, 1.5, 201},       // as the fighting mode throws
+      {{76, 0, 0, -1, kKnockVzUnchanged, -1}, 0, 1, 0, 201},
+      {{76, 1, 2, 1, 0.5, 61}, -5, -1, 0.5, 61},
+  };
+  for (const Case& c : cases) {
+    attacker().actionState = 76;
+    victim().actionState = 201;
+    victim().impact = victim().knockVx = victim().knockVz = 0;
+    HitRules rules = rules_;
+    rules.bodies = std::span<const BodyBlow>(&c.body, 1);
+    SCOPED_TRACE(testing::Message() << "power " << c.body.power << " + " << c.body.perGrab << " g");
+    ASSERT_EQ(Resolve(rules), kHitLanded);
+    EXPECT_DOUBLE_EQ(victim().impact, c.impact);
+    EXPECT_DOUBLE_EQ(victim().knockVx, c.knockVx);
+    EXPECT_DOUBLE_EQ(victim().knockVz, c.knockVz);
+    EXPECT_EQ(victim().actionState, c.victimState);
+  }
+}
+
+TEST_F(HitResolutionTest, OnlyTheModesBodiesSkipTheSideTestAndTheParry) {
+  victim().side = attacker().side;
+  attacker().actionState = 76;
+  EXPECT_EQ(Resolve(rules_), kHitLanded) << "a thrown body hits his own side";
+  HitRules spare = rules_;
+  spare.bodiesSpareTeammates = true;
+  victim().impact = 0;
+  EXPECT_EQ(Resolve(spare), kHitNothing) << "unless the mode spares teammates from bodies too";
+
+  victim().side = 3;
+  victim().actionState = 201;  // inside his parry window
+  victim().stateFrame = 1;
+  HitRules notABody = rules_;
+  notABody.bodies = std::span<const BodyBlow>(kBodies, 1);  // 73 only
+  EXPECT_EQ(Resolve(notABody), kHitSpent) << "76 is an ordinary attack here, and parried";
+  EXPECT_EQ(victim().actionState, 171);
 }
 
 }  // namespace

@@ -84,4 +84,50 @@ TEST_F(Placement, TwoSidesLeftIsNotDecided) {
   ExpectPlaces(3, 9, 9, 9);
 }
 
+TEST_F(Placement, AtTheTimeLimitThePlayersStillInShareTheWorstFreePlace) {
+  struct Case {
+    int32_t before[4], after[4];
+  };
+  const Case cases[] = {
+      {{9, 9, 9, 9}, {4, 4, 4, 4}},  // nobody placed: 4, no bonus
+      {{9, 3, 9, 9}, {2, 3, 2, 2}},
+      {{3, 2, 9, 9}, {3, 2, 1, 1}},
+      {{3, 9, 1, 2}, {3, 0, 1, 2}},
+      {{2, 3, 0, 1}, {2, 3, 0, 1}},  // everyone placed: nothing changes
+  };
+  for (const Case& c : cases) {
+    for (int p = 0; p < 4; ++p) match.place[p] = c.before[p];
+    ShareWorstFreePlace(match);
+    for (int p = 0; p < 4; ++p) {
+      EXPECT_EQ(match.place[p], c.after[p])
+          << "player " << p << " from places " << c.before[0] << c.before[1] << c.before[2] << c.before[3];
+    }
+  }
+}
+
+TEST_F(Placement, TheRacesRetireWhoeverIsOut) {
+  struct Case {
+    int16_t state;
+    int32_t before, after;
+  };
+  for (const Case& c : {Case{ActionState::Out, 9, 10}, Case{ActionState::Out, 3, 3},
+                        Case{ActionState::KnockedOut, 9, 9}, Case{ActionState::Stand, 9, 9}}) {
+    match.actors[2].actionState = c.state;
+    match.place[2] = c.before;
+    RetireOutPlayer(match, 2);
+    EXPECT_EQ(match.place[2], c.after) << "state " << c.state << " at place " << c.before;
+  }
+  RetireOutPlayer(match, -1);  // no such player: nothing
+  RetireOutPlayer(match, 4);
+  ExpectPlaces(9, 9, 9, 9);
+}
+
+TEST_F(Placement, TheRacesTimeLimitRetiresEveryoneTheArrivedToo) {
+  match.place[0] = 0;
+  match.place[1] = 3;
+  match.place[3] = 10;
+  RetireEveryone(match);
+  ExpectPlaces(10, 10, 10, 10);
+}
+
 }  // namespace

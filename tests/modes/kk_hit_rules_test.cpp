@@ -419,4 +419,28 @@ TEST_F(KKHitTest, StunTimelineByTheGapBetweenBlows) {
   }
 }
 
+TEST_F(KKHitTest, FlyingBodiesHitWithTheirOwnPowerAndSpareNobody) {
+  struct Case {
+    int16_t state;
+    double power, knockVx, knockVz;
+    int16_t victimState;
+  };
+  // Grab strength 2, facing right.
+  const Case cases[] = {
+      {ActionState::Launched, -11, 1, 2.0, ActionState::Launched},
+      {76, -11, -1, 1.5, 0},
+      {319, 9, 1, 0, 0},
+      {320, 9, 1, 0, 0},
+  };
+  victim().side = attacker().side;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "body in state " << c.state);
+    ASSERT_EQ(Hit(c.state), kHitLanded) << "a flying body hits teammates too";
+    EXPECT_NEAR(victim().impact, c.power, 1e-9);
+    EXPECT_NEAR(victim().knockVx, c.knockVx, 1e-9);
+    EXPECT_NEAR(victim().knockVz, c.knockVz, 1e-9);
+    EXPECT_EQ(victim().actionState, c.victimState);
+  }
+}
+
 }  // namespace
