@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "core/action_state.h"
+#include "core/actor_frame.h"
 #include "core/actor.h"
 #include "core/cpu/cpu_view.h"
 #include "core/event_abstract.h"
+#include "core/geometry.h"
 #include "core/item.h"
 #include "platform/platform.h"
 
@@ -77,9 +79,9 @@ int PickFetchItem(const CpuView& cpu) {
   for (int k = 0; k < kItemCount; ++k) {
     const Item& item = cpu.match.items[k];
     if (item.state != ItemState::Lying) continue;
-    const bool favoured = (item.kind == 3 && (cpu.Ability(16) || cpu.Ability(91))) ||
-                          (item.kind == 6 && (cpu.Ability(82) || cpu.Ability(60))) ||
-                          (item.kind == 4 && (cpu.Ability(54) || cpu.Ability(65))) ||
+    const bool favoured = (item.kind == 3 && (cpu.Weighs(16) || cpu.Weighs(91))) ||
+                          (item.kind == 6 && (cpu.Weighs(82) || cpu.Weighs(60))) ||
+                          (item.kind == 4 && (cpu.Weighs(54) || cpu.Weighs(65))) ||
                           (item.kind == 5 && item.charge > 0);
     if (favoured) return k;
     const int distance = std::abs(me.y - item.y) + std::abs(me.x - item.x);
@@ -89,4 +91,40 @@ int PickFetchItem(const CpuView& cpu) {
     }
   }
   return best;
+}
+
+bool CpuReachesPoint(const CpuView& cpu, int16_t x, int16_t y, int16_t z, int hx, int hy) {
+  const Actor& me = cpu.me;
+  return PointInBox(x, y, z, MakeHitBox(me.x - hx, me.y - hy, me.z, me.x + hx, me.y + hy, me.z));
+}
+
+void TakeOffDepthToward(CpuView& cpu) {
+  const int gap = cpu.me.y - cpu.Target().y;
+  if (gap >= 6) {
+    cpu.Press(kButtonUp);
+  } else if (gap < -5) {
+    cpu.Press(kButtonDown);
+  }
+}
+
+void StartJumpAt(CpuView& cpu, bool dashJump) {
+  Actor& me = cpu.me;
+  PressTowardX(cpu, cpu.Target().x);
+  if (dashJump) me.dashing = 1;
+  me.actionState = ActionState::MovingJump;
+  me.stateFrame = 0;
+}
+
+void SteerJumpAt(CpuView& cpu, int16_t tx) {
+  Actor& me = cpu.me;
+  cpu.Press(kButtonA);
+  cpu.Press(kButtonB);
+  const int g = cpu.d == 2 ? 8 : 16;
+  if (me.vx > 0 && me.x + g > tx) {
+    cpu.Press(kButtonLeft);
+    me.facing = -1;
+  } else if (me.vx < 0 && me.x - g < tx) {
+    cpu.Press(kButtonRight);
+    me.facing = 1;
+  }
 }

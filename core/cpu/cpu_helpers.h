@@ -21,3 +21,12 @@ int16_t PickAB(const CpuView& cpu, int16_t ifB, int16_t ifA);
 // The lying item to fetch: the first one the CPU favours, else the nearest (the first
 // on ties); -1 when nothing lies on the stage.
 int PickFetchItem(const CpuView& cpu);
+// The point lies in a box of half-widths hx, hy around the CPU at its own height.
+bool CpuReachesPoint(const CpuView& cpu, int16_t x, int16_t y, int16_t z, int hx, int hy);
+// Depth for a take-off: up when at least 6 below the target, down when more than 5 above.
+void TakeOffDepthToward(CpuView& cpu);
+// Off the ground toward the target, with a run-up for the dash jump.
+void StartJumpAt(CpuView& cpu, bool dashJump);
+// Early in a jump at the target: hold A and B, and turn back once about to pass it (8 px
+// ahead on difficulty 2, 16 on the others).
+void SteerJumpAt(CpuView& cpu, int16_t tx);

@@ -143,11 +143,6 @@ void RunTo(KKCpu& cpu, int16_t x, int16_t y) {
   cpu.DepthToward(y, 136);
 }
 
-// The point lies in a box of half-widths hx, hy around the CPU at its own height.
-bool Reaches(const Actor& me, int16_t x, int16_t y, int16_t z, int hx, int hy) {
-  return PointInBox(x, y, z, MakeHitBox(me.x - hx, me.y - hy, me.z, me.x + hx, me.y + hy, me.z));
-}
-
 void PlanFetchItem(KKCpu& cpu) {
   Actor& me = cpu.me;
   if (me.stateFrame == 1 && cpu.Ability(82) && me.specialShots <= 4 && RandomUpTo(3) == 0 &&
@@ -166,7 +161,7 @@ void PlanFetchItem(KKCpu& cpu) {
   }
   const Item& item = cpu.match.items[k];
   RunTo(cpu, item.x, item.y);
-  if (Reaches(me, item.x, item.y, item.z, 6, 5) && item.state == ItemState::Lying) {
+  if (CpuReachesPoint(cpu, item.x, item.y, item.z, 6, 5) && item.state == ItemState::Lying) {
     cpu.Start(ActionState::StrikeA);  // the grab
   } else if (cpu.d >= 2 && cpu.NearWall(9)) {
     cpu.Walk();
@@ -348,25 +343,13 @@ void PlanJumpAt(KKCpu& cpu) {
       me.cpuPlan = 0;
       return;
     }
-    PressTowardX(cpu, t.x);
-    if (dashJump) me.dashing = 1;
-    me.actionState = ActionState::MovingJump;
-    me.stateFrame = 0;
+    StartJumpAt(cpu, dashJump);
     TakeOffDepth(cpu);
     return;
   }
   if (s != ActionState::MovingJump && s != 18 && s != 464 && s != 465 && s != 466) return;
   if (me.stateFrame <= (dashJump ? 15 : 10)) {
-    cpu.Press(kButtonA);
-    cpu.Press(kButtonB);
-    const int g = cpu.d == 2 ? 8 : 16;
-    if (me.vx > 0 && me.x + g > t.x) {
-      cpu.Press(kButtonLeft);
-      me.facing = -1;
-    } else if (me.vx < 0 && me.x - g < t.x) {
-      cpu.Press(kButtonRight);
-      me.facing = 1;
-    }
+    SteerJumpAt(cpu, t.x);
     return;
   }
   if (BonusShots(cpu)) return;
@@ -466,7 +449,7 @@ void PlanGoForDowned(KKCpu& cpu) {
     return;
   }
   RunTo(cpu, t.x, t.y);
-  if (!Reaches(me, t.x, t.y, t.z, 9, 6)) return;
+  if (!CpuReachesPoint(cpu, t.x, t.y, t.z, 9, 6)) return;
   me.stateFrame = 0;
   me.cpuPlan = 99;
   if (cpu.Ability(18)) {

@@ -1,0 +1,42 @@
+// The danmaku CPU: one think per frame writes the player's own Actor and a virtual pad
+// that the flight and ground state code read like a human's. It shares the fighting
+// CPU's prologue (moods, targets, the plan timer) and plays two worlds of its own: in
+// the air it dodges shots and picks short flight plans, on the ground it chooses from
+// its character's tables.
+#pragma once
+
+#include <cstdint>
+
+#include "core/cpu/cpu_view.h"
+#include "core/shot.h"
+
+class DanmakuMatch;
+
+constexpr int16_t kDGStageWidth = 368;  // when the match has no map yet
+
+struct DGCpu : CpuView {
+  DGCpu(DanmakuMatch& m, int16_t p);
+
+  bool Flying() const;
+  int Dz() const;  // |z - T.z|
+  int16_t StageWidth() const;
+  // Into Fly unless already flying (or flying up).
+  void Fly();
+  void Walk();
+  // Frame 0 of the state, the plan dropped to 99 (its timer kept).
+  void Start(int16_t state);
+  // Back into Hover at frame 0 with a new choice due on the next frame.
+  void BackToFlight();
+};
+
+// The danmaku controller's ThinkCpu(i) is this call: ThinkDGCpu(*this, i).
+void ThinkDGCpu(DanmakuMatch& match, int16_t player);
+
+// The stages, each in its own file.
+// The plan to dodge the nearest threat among the shots, or -1 when there is none.
+int16_t DGDodgePlan(const ShotList& shots, int16_t player, const Actor& me, int16_t width);
+// The plan choice once the target is chosen, from the draw r (0..99).
+void ChooseDGFlightPlan(DGCpu& cpu, int r);
+void ChooseDGGroundPlan(DGCpu& cpu, int r);
+void RunDGCpuPlan(DGCpu& cpu);
+void RunDGCpuReaction(DGCpu& cpu);
