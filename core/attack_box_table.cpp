@@ -1,6 +1,7 @@
 #include "core/attack_box_table.h"
 
 #include "core/actor.h"
+#include "core/attack_box_index.h"
 #include "core/event_abstract.h"
 #include "core/item_update.h"
 
@@ -106,4 +107,16 @@ int16_t CarriedItemSize(const EventAbstract& match, const Actor& actor) {
 
 void OfferToItems(EventAbstract& match, int16_t attacker, const AttackBox& box) {
   for (int16_t i = 0; i < kItemCount; ++i) StrikeItem(match, attacker, i, box.box, box.strikesItems ? 1 : 0);
+}
+
+void CheckAttacksByRows(EventAbstract& match, const AttackBoxIndex& rows, int16_t attacker,
+                        const int16_t opponents[3]) {
+  Actor& a = match.actors[attacker];
+  const std::optional<AttackBox> box =
+      LookUpAttackBox(rows, PoseOf(match.rules, a, CarriedItemSize(match, a)), a.actionState);
+  if (!box) return;
+  OfferToOpponents(a, opponents, box->box, [&](int16_t victim, const HitBox& hitBox) {
+    return match.ResolveHit(attacker, victim, hitBox);
+  });
+  OfferToItems(match, attacker, *box);
 }

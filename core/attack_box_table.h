@@ -10,6 +10,7 @@
 
 #include "core/geometry.h"
 
+class AttackBoxIndex;
 class EventAbstract;
 struct Actor;
 struct ModeRules;
@@ -114,3 +115,8 @@ void OfferToOpponents(Actor& attacker, const int16_t opponents[3], const HitBox&
 
 // Offers the box to every item, so that a flying one can be struck out of the air.
 void OfferToItems(EventAbstract& match, int16_t attacker, const AttackBox& box);
+
+// A mode's attack check: the attacker's box from the mode's indexed rows, offered to his three
+// opponents through the match's hit resolution and then to every item.
+void CheckAttacksByRows(EventAbstract& match, const AttackBoxIndex& rows, int16_t attacker,
+                        const int16_t opponents[3]);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "core/action_state.h"
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/geometry.h"
+#include "core/mode_rules.h"
 #include "core/shot.h"
 
 int32_t PendingDamageLoss(double pendingDamage, int16_t defence) {
@@ -71,4 +73,37 @@ void ApplyBlowDamage(EventAbstract& match, int16_t player, const DamageRules& ru
   }
   p.stun = p.stun - kStunDecay;
   if (p.stun < 0) p.stun = 0;
+}
+
+bool BlowReactionOnFoot(EventAbstract& match, int16_t player) {
+  Actor& p = match.actors[player];
+  const bool front = BlowFromFront(p);
+  const bool shrugs = AbilityActs(match.rules, p, 128) && p.dashing != 0;
+  if (p.actionState == ActionState::KnockedDown || p.actionState == 418 || p.actionState == 306 ||
+      p.knockVz != 0) {
+    p.actionState = front ? ActionState::BlownAwayFront : ActionState::BlownAwayBack;
+    p.stun = 0;
+    p.stateFrame = 0;
+    p.guardTimer = 0;
+    CreditLastAttacker(match, p, 10);
+    return true;
+  }
+  if (p.raisedBox == 0) {
+    if (shrugs && p.stun < 31) return false;
+    if (!shrugs && p.stun < 20.5) {
+      p.actionState = front ? ActionState::FlinchFront : ActionState::FlinchBack;
+      p.stateFrame = 0;
+      return true;
+    }
+    p.actionState = ActionState::KnockedDown;
+    p.stateFrame = 0;
+    p.stun = 0;
+    return true;
+  }
+  if (shrugs && p.stun < 31) return false;
+  p.actionState = front ? ActionState::AirHitFront : ActionState::AirHitBack;
+  p.stun = 0;
+  p.stateFrame = 0;
+  CreditLastAttacker(match, p, 10);
+  return true;
 }

@@ -31,4 +31,9 @@ void CreditLastAttacker(EventAbstract& match, const Actor& victim, int32_t point
 // A rising number showing a loss, when the damage display is on.
 void ShowDamageNumber(EventAbstract& match, const Actor& victim, int32_t loss);
 
+// The reaction of a player not flung: blown away from a knock-down (or by a launching
+// blow), a flinch or a knock-down on the ground, a hit in the air; a dashing player with
+// ability 128 shrugs off the lighter blows. True when the reaction applies.
+bool BlowReactionOnFoot(EventAbstract& match, int16_t player);
+
 void ApplyBlowDamage(EventAbstract& match, int16_t player, const DamageRules& rules);

@@ -7,6 +7,3 @@ int16_t RunCrossCountryMatch(SceneContext&) { return 1; }
 
 // TEMPORARY: 1, as an aborted match.
 int16_t RunCeilingBreakMatch(SceneContext&) { return 1; }
-
-// TEMPORARY: 1, as an aborted match.
-int16_t RunDanmakuMatch(SceneContext&) { return 1; }

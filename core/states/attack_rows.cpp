@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/action_state.h"
 #include "core/actor.h"
 #include "core/event_abstract.h"
 
@@ -43,7 +44,13 @@ const DamageRow kDamageRows[] = {
     {{1001, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return 3.5 * i.S; }, 3.5, 1.5, 1.5, false, nullptr},
 };
 
+const BodyBlow kBodies[] = {
+    {ActionState::Launched, -5, -3, 1, 2.0, ActionState::Launched},
+    {ActionState::ThrownBody, -5, -3, -1, 1.5, -1},
+};
+
 }  // namespace
 
+std::span<const BodyBlow> SharedBodyBlows() { return kBodies; }
 std::span<const AttackBoxRow> SharedAttackBoxRows() { return kBoxRows; }
 std::span<const DamageRow> SharedDamageRows() { return kDamageRows; }

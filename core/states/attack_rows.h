@@ -11,6 +11,9 @@
 
 std::span<const AttackBoxRow> SharedAttackBoxRows();
 std::span<const DamageRow> SharedDamageRows();
+// The launched and the thrown body: a launched one launches whom it hits, a thrown one
+// pushes back toward its thrower.
+std::span<const BodyBlow> SharedBodyBlows();
 
 // The shared rows, then the mode's own: a lookup takes the first row that fits.
 template <class Row>

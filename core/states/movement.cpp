@@ -243,6 +243,8 @@ using enum FrameRule;
 constexpr StateRow kRows[] = {
     {ActionState::Stand, ActionState::Stand, kCount, Stand},
     {ActionState::Walk, ActionState::Walk, kCount, Walk},
+    // The walk of the modes that fly: the same steps, and those modes let no ability act.
+    {ActionState::GroundWalk, ActionState::GroundWalk, kCount, Walk},
     {ActionState::Dash, ActionState::Dash, kCount, Dash},
     {ActionState::Land, ActionState::Land, kCount, [](ActorFrame& f) { Landing(f, 6); }},
     {ActionState::HardLand, ActionState::HardLand, kCount, [](ActorFrame& f) { Landing(f, 13); }},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/actor_frame.h"
+#include "core/states/state_table.h"
 #include "modes/dg/dg_stock.h"
 
 // Hover, flying, the hit reactions in flight, being shot down and falling out, and the
@@ -10,6 +11,13 @@
 bool RunDGFlightState(ActorFrame& f);
 // The two shot-pattern states: the player's A or B pattern, paid from his stock.
 bool RunDGPatternState(ActorFrame& f);
+
+// The flight and pattern states as rows of the danmaku's state table.
+StateFamily DGFlightRows();
+// The danmaku's families in order: its own, then the shared ones.
+const StateTable& DGStateTable();
+// One frame of player p against the other three.
+void UpdateDGActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c);
 
 // The danmaku frame: a head at the stage's ceiling zone stops climbing, only a player
 // lying down is carried, no underdog boost, and the stock upkeep after the carry.

@@ -5,6 +5,7 @@
 
 #include "core/actor.h"
 #include "core/actor_frame.h"
+#include "stages/single_stages.h"
 
 namespace {
 
@@ -15,7 +16,17 @@ constexpr int16_t kGaugeItemKind = 2;
 
 int16_t CapStock(int value) { return static_cast<int16_t>(std::min<int>(value, kDGShotStockCap)); }
 
+std::unique_ptr<SingleStageMapAbstract> MakeDanmakuStage() { return MakeDGMap01(); }
+void LoadDanmakuBody(Actor& actor, int16_t team) { actor.LoadDanmakuBodySheet(team); }
+
+// The bottom panel sits 8 higher than the fighting one, for the hearts and the stock.
+constexpr SingleStageLayout kDanmakuLayout{MakeDanmakuStage, LoadDanmakuBody,
+                                           "images\\bgSystemBottomDG.bmp", 176,
+                                           &GameSettings::timeLimitDG};
+
 }  // namespace
+
+DanmakuMatch::DanmakuMatch() : EventSingleStage(kDanmakuRules, kDanmakuLayout) {}
 
 DGPlayerStock& DGStockOf(EventAbstract& match) { return dynamic_cast<DanmakuMatch&>(match).stock; }
 

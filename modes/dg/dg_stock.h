@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/event_abstract.h"
+#include "core/single_stage/event_single_stage.h"
 #include "modes/dg/dg_rules.h"
 
 struct ActorFrame;
@@ -19,11 +19,12 @@ struct DGPlayerStock {
   int16_t shotStock[kPlayerCount] = {kDGStartShots, kDGStartShots, kDGStartShots, kDGStartShots};
 };
 
-// The danmaku match record: the shared one with the lives and the stock on top. The
-// danmaku controller derives from it; its stage set-up assigns DGPlayerStock{}.
-class DanmakuMatch : public EventAbstract {
+// The danmaku match record: the single-stage controller on the danmaku stage, with the
+// lives and the stock on top. The danmaku controller derives from it; its stage set-up
+// assigns DGPlayerStock{}.
+class DanmakuMatch : public EventSingleStage {
  public:
-  DanmakuMatch() : EventAbstract(kDanmakuRules) {}
+  DanmakuMatch();
   DGPlayerStock stock;
 };
 

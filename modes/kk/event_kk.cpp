@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cpu_target.h"
+#include "core/item_throw.h"
 #include "core/waiting_notice.h"
 #include "modes/kk/kk_cpu.h"
 #include "modes/kk/kk_rules.h"
@@ -76,12 +77,7 @@ void EventKK::ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double stren
       soundRequest[kSoundThrow] = 1;
     }
   }
-  item.vy = 0;
-  item.thrower = i;
-  item.throwPower =
-      thrower.dashing != 0 ? strength * (0.075 * thrower.GetEffectiveSpeed() + 1.1) : strength;
-  item.live = 1;
-  item.direction = thrower.facing;
+  ReleaseThrownItem(item, thrower, i, strength);
 }
 
 void EventKK::DrawFastForwardNotice() { DrawWaitingNotice(settings.fontGlyphs, kFightingModeLine); }

@@ -1,6 +1,4 @@
 // The fighting mode's attack check, hit resolution and damage.
-#include <optional>
-
 #include "core/actor.h"
 #include "core/attack_box_table.h"
 #include "core/damage.h"
@@ -10,15 +8,8 @@
 #include "modes/kk/kk_hit_rules.h"
 
 void EventKK::CheckAttacks(int16_t i, int16_t a, int16_t b, int16_t c) {
-  Actor& attacker = actors[i];
-  const std::optional<AttackBox> box = LookUpAttackBox(
-      KKAttackBoxes(), PoseOf(rules, attacker, CarriedItemSize(*this, attacker)), attacker.actionState);
-  if (!box) return;
   const int16_t opponents[3] = {a, b, c};
-  OfferToOpponents(attacker, opponents, box->box, [&](int16_t victim, const HitBox& hitBox) {
-    return ResolveHit(i, victim, hitBox);
-  });
-  OfferToItems(*this, i, *box);
+  CheckAttacksByRows(*this, KKAttackBoxes(), i, opponents);
 }
 
 int16_t EventKK::ResolveHit(int16_t attacker, int16_t victim, HitBox box) {

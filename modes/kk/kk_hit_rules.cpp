@@ -149,10 +149,8 @@ const StatusBand kBands[] = {
 
 // ---- rules -----------------------------------------------------------------------
 
-// A launched body launches whom it hits; a thrown one pushes back toward its thrower.
-const BodyBlow kBodies[] = {
-    {ActionState::Launched, -5, -3, 1, 2.0, ActionState::Launched},
-    {76, -5, -3, -1, 1.5, -1},
+// The skills' bodies; the launched and the thrown body come first.
+const BodyBlow kOwnBodies[] = {
     {319, 3, 3, 1, U, -1},
     {320, 3, 3, 1, U, -1},
 };
@@ -172,39 +170,11 @@ bool IsFlyingState(int16_t s) {
 
 bool KKReaction(EventAbstract& match, int16_t player) {
   Actor& p = match.actors[player];
-  const bool front = BlowFromFront(p);
-  const bool shrugs = AbilityActs(match.rules, p, 128) && p.dashing != 0;
   if (IsFlyingState(p.actionState)) {
     p.stun = 0;
     return true;
   }
-  if (p.actionState == ActionState::KnockedDown || p.actionState == 418 || p.actionState == 306 ||
-      p.knockVz != 0) {
-    p.actionState = front ? ActionState::BlownAwayFront : ActionState::BlownAwayBack;
-    p.stun = 0;
-    p.stateFrame = 0;
-    p.guardTimer = 0;
-    CreditLastAttacker(match, p, 10);
-    return true;
-  }
-  if (p.raisedBox == 0) {
-    if (shrugs && p.stun < 31) return false;
-    if (!shrugs && p.stun < 20.5) {
-      p.actionState = front ? ActionState::FlinchFront : ActionState::FlinchBack;
-      p.stateFrame = 0;
-      return true;
-    }
-    p.actionState = ActionState::KnockedDown;
-    p.stateFrame = 0;
-    p.stun = 0;
-    return true;
-  }
-  if (shrugs && p.stun < 31) return false;
-  p.actionState = front ? ActionState::AirHitFront : ActionState::AirHitBack;
-  p.stun = 0;
-  p.stateFrame = 0;
-  CreditLastAttacker(match, p, 10);
-  return true;
+  return BlowReactionOnFoot(match, player);
 }
 
 const DamageRules kDamageRules{KKReaction, false, BreaksKKHold};
@@ -216,7 +186,8 @@ std::span<const DamageRow> KKDamageRows() {
   return rows;
 }
 const HitRules& KKHitRules() {
-  static const HitRules rules{KKDamageRows(), kBodies, false, true, KKParryState, false};
+  static const std::vector<BodyBlow> bodies = ExtendRows<BodyBlow>(SharedBodyBlows(), kOwnBodies);
+  static const HitRules rules{KKDamageRows(), bodies, false, true, KKParryState, false};
   return rules;
 }
 const DamageRules& KKDamageRules() { return kDamageRules; }

@@ -4,6 +4,7 @@
 // writes the golden files anew instead (see "Recorded matches" in README.md).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "core/event_abstract.h"
 #include "core/font.h"
 #include "core/roster.h"
+#include "modes/dg/event_dg.h"
 #include "modes/kk/event_kk.h"
 #include "shell/match_runner.h"
 #include "core/records.h"
@@ -37,7 +39,7 @@ constexpr long kFrameCap = 60L * 60 * 8;
 constexpr long kFastForwardFrame = 30;
 constexpr int kSelectBit = 0x1000;
 
-enum class RecordMode { kFighting };
+enum class RecordMode { kFighting, kDanmaku };
 
 struct MatchRecord {
   const char* name;
@@ -54,6 +56,7 @@ struct MatchRecord {
   int16_t timeLimit;    // minutes, 0 none
   bool fastForward;     // player 1 presses select at frame 30: nothing more is drawn
   int16_t gauge;        // starting vitality
+  int16_t humans = 0;   // players 1.. this many play scripted pads (ScriptedPad), the rest CPU
 };
 
 // The _drawn / _ff pairs differ only in drawing, on purpose: drawing draws random
@@ -75,7 +78,34 @@ const MatchRecord kRecords[] = {
     {"d2_random_skills",      RecordMode::kFighting,  111, 2, 13, 32, 0,   1, 1, 1, 1, 0, true,  150},
     // Roster 1 (ability 53) rises from the floor by the teleport more than once.
     {"d1_teleport_rise",      RecordMode::kFighting, 2001, 1,  1, 56, 1,   0, 1, 1, 1, 0, true,  150},
+    // The danmaku's computer players only hover so far: scripted humans fly and fire.
+    {"d1_two_humans",         RecordMode::kDanmaku,  3001, 1, 13,  6, 1,   0, 1, 1, 0, 1, false, 150, 2},
+    {"d2_pairs_humans_items", RecordMode::kDanmaku,  3002, 2,  1, 17, 2,   1, 1, 1, 0, 1, false, 200, 2},
+    {"d3_one_human",          RecordMode::kDanmaku,  3003, 3, 13, 40, 0,   2, 2, 1, 0, 2, false, 120, 1},
 };
+
+// Pad bits of the default key map.
+constexpr int kPadDown = 0x1, kPadLeft = 0x2, kPadRight = 0x4, kPadUp = 0x8, kPadA = 0x10,
+              kPadB = 0x20;
+
+// A scripted human's pad on a frame: climbs and fires pattern A, sinks and fires pattern
+// B, flies at the others with the flying strike, jumps out of the air, strikes on the
+// ground and takes off again; each player a little out of step with the others.
+int ScriptedPad(int player, long frame) {
+  const long t = (frame + 47 * player) % 240;
+  if (t < 24) return kPadUp;
+  if (t == 30) return kPadA;
+  if (t >= 40 && t < 60) return kPadDown;
+  if (t == 66) return kPadB;
+  if (t >= 80 && t < 100) return player % 2 == 0 ? kPadRight : kPadLeft;
+  if (t == 100) return (player % 2 == 0 ? kPadRight : kPadLeft) | kPadA;
+  if (t == 130) return kPadA | kPadB;
+  if (t >= 140 && t < 150) return kPadDown;
+  if (t == 170) return kPadA;
+  if (t == 190) return kPadB;
+  if (t == 215) return kPadA | kPadB;
+  return 0;
+}
 
 // For gtest's messages: the record by its name.
 void PrintTo(const MatchRecord& r, std::ostream* out) { *out << r.name; }
@@ -101,6 +131,13 @@ const ModeRecorder kModes[] = {
        EventKK match;
        play(match, kModeFighting, kFightingModeLine);
      }},
+    {RecordMode::kDanmaku, "danmaku",
+     [](const MatchRecord& r, SceneContext& context, const auto& play) {
+       context.settings.timeLimitDG = r.timeLimit;
+       context.settings.tagPairing = r.tagPairing;
+       EventDG match;
+       play(match, kModeDanmaku, kDanmakuModeLine);
+     }},
 };
 
 const ModeRecorder& RecorderOf(RecordMode mode) {
@@ -121,6 +158,7 @@ std::string Header(const MatchRecord& r) {
     << r.slot << ", items " << r.itemLevel << ", spell cards " << r.spellCardRule << ", dialogue "
     << r.cpuDialogue << ", fall-out " << r.fallOutRule << ", limit " << r.timeLimit << ", "
     << (r.fastForward ? "fast-forwarded" : "drawn") << ", vitality " << r.gauge;
+  if (r.humans > 0) s << ", scripted humans " << r.humans;
   return s.str();
 }
 
@@ -129,13 +167,13 @@ class RecordedMatchTest : public HeadlessTest, public testing::WithParamInterfac
   void SetUp() override {
     HeadlessTest::SetUp();
     const MatchRecord& r = GetParam();
-    headless::SetJoypadCount(1);  // player 1's select, for fast-forward
+    headless::SetJoypadCount(std::max<int>(1, r.humans));  // player 1's select, for fast-forward
     headless::SetRandomSeed(r.seed);
     RestartPlatform();
     LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, context.settings.fontGlyphs, 0);
     context.lastFrameTime = context.prevFrameTime = NowMicroseconds(0);
     for (int p = 0; p < 4; ++p) {
-      context.settings.playerKind[p] = 2;
+      context.settings.playerKind[p] = p < r.humans ? 1 : 2;
       context.series.team[p] = static_cast<int16_t>((r.rosterStart / 5 + p) % kTeamCount);
       context.series.chosenSlot[p] = r.slot;
       for (int s = 0; s < 6; ++s) {
@@ -168,6 +206,7 @@ class RecordedMatchTest : public HeadlessTest, public testing::WithParamInterfac
         ran = frame - first;  // frames completed before this one
         if (ran % kHashEvery == 0) lines.push_back(std::to_string(ran) + " " + HashText(MatchStateHash(match)));
         headless::SetPadBits(1, r.fastForward && ran + 1 == kFastForwardFrame ? kSelectBit : 0);
+        for (int p = 0; p < r.humans; ++p) headless::SetPadBits(p + 1, ScriptedPad(p, ran));
         headless::SetKeyDown(kScanEscape, ran + 1 > kFrameCap);
       });
       const int16_t result = RunMatch(context, match, mode, modeLine);

@@ -1,0 +1,106 @@
+// A danmaku frame under a full sky: four players over the stage with 400 live pattern
+// shots, topped up to 400 before every frame, drawn (tick and draw) and fast-forwarded
+// (the tick alone); each also as a share of the 16,667-microsecond frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "core/font.h"
+#include "core/match_setup.h"
+#include "core/shot.h"
+#include "modes/dg/event_dg.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr size_t kLiveShots = 400;
+
+void FindAssets() {
+  if (std::filesystem::exists("images")) return;
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
+}
+
+std::unique_ptr<EventDG> FourFlyers() {
+  FindAssets();
+  StartPlatform();
+  SetTransparentColor(255, 0, 255);
+  GameSettings settings;
+  LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
+  settings.timeLimitDG = 0;
+  settings.showShadows = 1;
+  for (int16_t& kind : settings.playerKind) kind = 2;
+  SeriesState series;
+  for (int p = 0; p < 4; ++p) {
+    series.team[p] = static_cast<int16_t>(p);
+    series.lineup[p][0] = static_cast<int16_t>(5 * p + 2);
+    series.gauge[p][0] = 255;
+  }
+  auto match = std::make_unique<EventDG>();
+  StartMatch(*match, settings, series, kModeDanmaku);
+  return match;
+}
+
+// Shots of every player criss-crossing the stage, so that some graze and some hit. The
+// hearts and vitality are restored as well, so that nobody falls out and every frame
+// stays a frame of play.
+void TopUpShots(EventDG& match) {
+  for (int p = 0; p < kPlayerCount; ++p) {
+    match.stock.lives[p] = 4;
+    match.actors[p].vitality = 255;
+  }
+  for (size_t n = match.shots.size(); n < kLiveShots; ++n) {
+    const Actor& owner = match.actors[n % 4];
+    Shot shot = MakeShotOfType(18, kUnlimitedLife, owner, 0, 0, 2, match.bulletCells);
+    shot.x = static_cast<int16_t>(20 + (n * 37) % 330);
+    shot.z = static_cast<int16_t>(4 + (n * 13) % 116);
+    shot.vx = (n % 2 == 0 ? 1.0 : -1.0) * (0.5 + static_cast<double>(n % 5) * 0.3);
+    shot.vz = static_cast<double>(n % 7) * 0.1 - 0.3;
+    shot.blockable = 0;
+    shot.danmaku = 1;
+    match.shots.push_back(shot);
+  }
+}
+
+template <class Body>
+void RunTimed(benchmark::State& state, EventDG& match, Body body) {
+  double spent = 0;
+  for (auto _ : state) {
+    TopUpShots(match);
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    spent += took.count();
+    state.SetIterationTime(took.count() * 1e-6);
+  }
+  state.counters["pct_of_frame"] = 100.0 * spent / static_cast<double>(state.iterations()) / 16667.0;
+}
+
+void BM_DanmakuDrawnFrame400Shots(benchmark::State& state) {
+  auto match = FourFlyers();
+  RunTimed(state, *match, [&] {
+    ++match->frameCount;
+    match->Tick();
+    ClearScreen();
+    match->Draw();
+  });
+  match->ReleaseMatchResources();
+}
+BENCHMARK(BM_DanmakuDrawnFrame400Shots)->UseManualTime();
+
+void BM_DanmakuFastForwardFrame400Shots(benchmark::State& state) {
+  auto match = FourFlyers();
+  match->fastForward = 1;
+  RunTimed(state, *match, [&] {
+    ++match->frameCount;
+    match->Tick();
+  });
+  match->ReleaseMatchResources();
+}
+BENCHMARK(BM_DanmakuFastForwardFrame400Shots)->UseManualTime();
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "core/item_throw.h"
+
+#include "core/actor.h"
+#include "core/event_abstract.h"
+#include "core/item.h"
+
+namespace {
+
+constexpr int16_t kSoundThrow = 0;
+constexpr double kThrowBaseSpeed = 0.8;  // the thrown states multiply it by the direction
+
+}  // namespace
+
+void ThrowCarriedItemPlainly(EventAbstract& match, int16_t p, double strength) {
+  Actor& thrower = match.actors[p];
+  // A stale or broken index must not reach into the item array.
+  if (thrower.carriedKind == 0 || thrower.carriedItem < 0 || thrower.carriedItem >= kItemCount) {
+    return;
+  }
+  Item& item = match.items[thrower.carriedItem];
+  thrower.carriedKind = 0;
+  item.tick = 0;
+  item.x = static_cast<int16_t>(thrower.x + 2 * thrower.facing);
+  item.y = thrower.y;
+  item.z = static_cast<int16_t>(thrower.z + 25);
+  item.state = thrower.buttons[kButtonUp] != 0 ? ItemState::Lobbed : ItemState::Thrown;
+  match.soundRequest[kSoundThrow] = 1;
+  item.vx = kThrowBaseSpeed;
+  ReleaseThrownItem(item, thrower, p, strength);
+}
+
+void ReleaseThrownItem(Item& item, const Actor& thrower, int16_t p, double strength) {
+  item.vy = 0;
+  item.thrower = p;
+  item.throwPower =
+      thrower.dashing != 0 ? strength * (0.075 * thrower.GetEffectiveSpeed() + 1.1) : strength;
+  item.live = 1;
+  item.direction = thrower.facing;
+}
