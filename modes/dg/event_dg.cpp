@@ -5,6 +5,7 @@
 #include "core/item_throw.h"
 #include "core/match/match_display.h"
 #include "core/waiting_notice.h"
+#include "modes/dg/dg_cpu.h"
 
 void EventDG::SetupPlayers() {
   stock = DGPlayerStock{};
@@ -12,7 +13,7 @@ void EventDG::SetupPlayers() {
 }
 
 // The danmaku CPU is still to come: a computer player hovers where he is.
-void EventDG::ThinkCpu(int16_t) {}
+void EventDG::ThinkCpu(int16_t i) { ThinkDGCpu(*this, i); }
 
 void EventDG::ThrowItem(int16_t i, int16_t, int16_t, int16_t, double strength) {
   ThrowCarriedItemPlainly(*this, i, strength);
