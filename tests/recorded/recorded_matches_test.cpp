@@ -78,10 +78,13 @@ const MatchRecord kRecords[] = {
     {"d2_random_skills",      RecordMode::kFighting,  111, 2, 13, 32, 0,   1, 1, 1, 1, 0, true,  150},
     // Roster 1 (ability 53) rises from the floor by the teleport more than once.
     {"d1_teleport_rise",      RecordMode::kFighting, 2001, 1,  1, 56, 1,   0, 1, 1, 1, 0, true,  150},
-    // The danmaku's computer players only hover so far: scripted humans fly and fire.
+    // Scripted humans fly and fire among computer players; then all-CPU battles.
     {"d1_two_humans",         RecordMode::kDanmaku,  3001, 1, 13,  6, 1,   0, 1, 1, 0, 1, false, 150, 2},
     {"d2_pairs_humans_items", RecordMode::kDanmaku,  3002, 2,  1, 17, 2,   1, 1, 1, 0, 1, false, 200, 2},
     {"d3_one_human",          RecordMode::kDanmaku,  3003, 3, 13, 40, 0,   2, 2, 1, 0, 2, false, 120, 1},
+    {"d0_cpu_solo",           RecordMode::kDanmaku,  3010, 0, 13, 12, 3,   0, 1, 1, 0, 2, true,  150},
+    {"d2_cpu_pairs_items",    RecordMode::kDanmaku,  3011, 2,  1, 28, 4,   1, 1, 1, 1, 2, true,  150},
+    {"d3_cpu_drawn",          RecordMode::kDanmaku,  3012, 3, 13, 50, 2,   2, 2, 1, 0, 1, false, 120},
 };
 
 // Pad bits of the default key map.
