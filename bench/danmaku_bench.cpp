@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/whole_match_timer.h"
 #include "core/font.h"
 #include "core/match_setup.h"
 #include "core/shot.h"
@@ -25,13 +26,14 @@ void FindAssets() {
   if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
 }
 
-std::unique_ptr<EventDG> FourFlyers() {
+// timeLimit in minutes; 0 runs for as long as the benchmark wants.
+std::unique_ptr<EventDG> FourFlyers(int16_t timeLimit = 0) {
   FindAssets();
   StartPlatform();
   SetTransparentColor(255, 0, 255);
   GameSettings settings;
   LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
-  settings.timeLimitDG = 0;
+  settings.timeLimitDG = timeLimit;
   settings.showShadows = 1;
   for (int16_t& kind : settings.playerKind) kind = 2;
   SeriesState series;
@@ -102,5 +104,14 @@ void BM_DanmakuFastForwardFrame400Shots(benchmark::State& state) {
   match->ReleaseMatchResources();
 }
 BENCHMARK(BM_DanmakuFastForwardFrame400Shots)->UseManualTime();
+
+// Whole undecided four-CPU battles, as the runner fast-forwards them; the game's own
+// time limit stops one that nobody wins.
+void BM_DanmakuFastForwardMatch(benchmark::State& state) {
+  headless::SetRandomSeed(20260118);  // the same run of battles every time
+  const int16_t timeLimit = GameSettings().timeLimitDG;
+  TimeWholeMatches(state, [&] { return FourFlyers(timeLimit); });
+}
+BENCHMARK(BM_DanmakuFastForwardMatch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/whole_match_timer.h"
 #include "core/font.h"
 #include "core/match_setup.h"
 #include "modes/kk/event_kk.h"
@@ -68,37 +69,12 @@ void BM_FightingDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightingDrawnFrame);
 
-// A tick of a decided match does next to nothing, so each iteration is a fresh match
-// played by its CPUs from the first tick to the one that decides it, as the runner
-// fast-forwards it; only those ticks are timed. The game's own time limit stops a
-// match that nobody can win. Counters per match: frames on the match clock, ticks.
+// Whole undecided four-CPU matches; the game's own time limit stops a match that
+// nobody can win.
 void BM_FightingFastForwardMatch(benchmark::State& state) {
   headless::SetRandomSeed(20260118);  // the same run of matches every time
   const int16_t timeLimit = GameSettings().timeLimitKK;
-  double spent = 0;
-  int64_t ticks = 0, frames = 0;
-  for (auto _ : state) {
-    auto match = FourPlayerMatch(timeLimit);
-    match->fastForward = 1;
-    const auto start = std::chrono::steady_clock::now();
-    while (match->finished == 0) {
-      ++match->frameCount;
-      match->Tick();
-      ++ticks;
-    }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(took.count());
-    spent += took.count();
-    frames += match->frameCount;
-    match->ReleaseMatchResources();
-  }
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-  state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
-  if (ticks > 0) {
-    const double microsPerTick = 1e6 * spent / static_cast<double>(ticks);
-    state.counters["us_per_tick"] = microsPerTick;
-    state.counters["pct_of_frame"] = 100.0 * microsPerTick / 16667.0;
-  }
+  TimeWholeMatches(state, [&] { return FourPlayerMatch(timeLimit); });
 }
 BENCHMARK(BM_FightingFastForwardMatch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
