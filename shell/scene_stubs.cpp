@@ -3,9 +3,6 @@
 #include "shell/scenes.h"
 
 // TEMPORARY: 1, as an aborted match.
-int16_t RunCrossCountryMatch(SceneContext&) { return 1; }
-
-// TEMPORARY: 1, as an aborted match.
 int16_t RunCeilingBreakMatch(SceneContext&) { return 1; }
 
 // TEMPORARY: 1, as an aborted match.
