@@ -31,7 +31,10 @@ constexpr int kRacePointCounter = 1;
 constexpr int16_t kPlanHome = 98;
 constexpr int16_t kPlanNone = 99;
 
+// Off the course at once, as an out racer is: left on the start line he would be seen
+// there again at every restart.
 void RetireForGood(Actor& a) {
+  a.x = a.y = a.z = 0;
   a.actionState = ActionState::Out;
   a.cpuPlan = kPlanNone;
   a.stateFrame = 0;
@@ -171,6 +174,8 @@ void EventCC::WatchFalseStarts() {
   bool any = false;
   for (int p = 0; p < kPlayerCount; ++p) {
     const Actor& a = actors[p];
+    // A disqualified player is no longer at the start, wherever he was left.
+    if (place[p] == kPlaceRetired) continue;
     if (map->ZoneCode(a.x, a.y, a.z) != kZoneStartLine) continue;
     falseStarts[p] += 1;
     any = true;

@@ -127,6 +127,21 @@ TEST_F(CCControllerTest, TheThirdFalseStartDisqualifiesTheSecondDoesNot) {
   EXPECT_EQ(m->actors[3].cpuPlan, 99);
 }
 
+TEST_F(CCControllerTest, ADisqualifiedPlayerCannotFalseStartTheRestartedRace) {
+  StepUntilFrame(10);
+  m->falseStarts[3] = 2;
+  m->actors[3].x = 104;
+  Step();
+  for (int k = 0; k < 62; ++k) Step();
+  ASSERT_EQ(m->place[3], kPlaceRetired);
+  // Wherever he was left, he is not on the line: the race goes on past its window.
+  m->actors[3].x = 104;
+  StepUntilFrame(61);
+  EXPECT_EQ(m->falseStartPending, 0);
+  EXPECT_EQ(m->falseStarts[3], 3);
+  EXPECT_EQ(m->startPhaseOver, 1);
+}
+
 TEST_F(CCControllerTest, ArrivalsScoreTwentyTenFiveNothingAndTheNextCourseLoads) {
   RaceOpen();
   const int order[4] = {2, 0, 3, 1};
