@@ -7,6 +7,8 @@
 #include "core/map_abstract.h"
 #include "core/match_setup.h"
 #include "modes/cc/event_cc.h"
+#include "platform/headless.h"
+#include "shell/scenes.h"
 #include "stages/cc_courses.h"
 #include "support/headless_fixture.h"
 
@@ -281,6 +283,61 @@ TEST_F(CCControllerTest, TheCameraFollowsTheLeaderOnAWideCourse) {
   for (int k = 0; k < 4; ++k) Step();
   EXPECT_GT(m->cameraX, 0);
   EXPECT_LE(m->cameraX, Course().width - 368);
+}
+
+TEST_F(CCControllerTest, AStartPressThatEndsThePauseDoesNotPauseAgainOncePlayerOneIsHome) {
+  headless::SetJoypadCount(1);
+  RestartPlatform();
+  constexpr int kStartBit = 0x8000;
+  m->settings.playerKind[0] = 1;
+  RaceOpen();
+  SkipToCourse(16);
+  m->place[0] = 0;  // home: his pad is no longer read while racing
+  m->paused = 1;
+  headless::SetPadBits(1, kStartBit);
+  FrameBoundary();
+  Step();
+  ASSERT_EQ(m->paused, 0) << "the press ends the pause";
+  for (int k = 0; k < 5; ++k) Step();
+  EXPECT_EQ(m->paused, 0) << "the press that ended the pause is not a new one";
+  headless::SetPadBits(1, 0);
+  FrameBoundary();
+}
+
+// The runner plays the race to its end and hands its scores to the series.
+class CCRunnerTest : public HeadlessTest {
+ protected:
+  int16_t Run(long escapeAt) {
+    context.settings.timeLimitCC = 1;
+    for (int p = 0; p < 4; ++p) {
+      context.settings.playerKind[p] = 2;
+      context.series.team[p] = static_cast<int16_t>(p);
+    }
+    context.series.matchNumber = 1;
+    context.series.matchCount = 1;
+    context.lastFrameTime = context.prevFrameTime = NowMicroseconds(0);
+    context.frameLength = 0;
+    long frames = 0;
+    headless::OnFrame([&](long) { headless::SetKeyDown(kScanEscape, ++frames == escapeAt); });
+    const int16_t result = RunCrossCountryMatch(context);
+    headless::OnFrame({});
+    headless::SetKeyDown(kScanEscape, false);
+    ran = frames;
+    return result;
+  }
+  SceneContext context;
+  long ran = 0;
+};
+
+TEST_F(CCRunnerTest, ARaceRunsToItsTimeLimitAndEndsTheSeries) {
+  EXPECT_EQ(Run(-1), 2) << "the only match of the series";
+  EXPECT_GE(ran, 3600 + 180);
+  EXPECT_EQ(context.series.matchNumber, 2);
+}
+
+TEST_F(CCRunnerTest, EscapeAbortsTheRace) {
+  EXPECT_EQ(Run(100), 1);
+  EXPECT_EQ(context.series.matchNumber, 2) << "an aborted match still counts";
 }
 
 }  // namespace
