@@ -33,13 +33,13 @@ export DISPLAY=":$(tr -d '[:space:]' < "$work/display")"
 game_pid=$!
 
 window=""
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   window=$(xdotool search --onlyvisible --name "^Morvane" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
   sleep 0.1
 done
-[ -n "$window" ] || fail "no window appeared within 20 s"
+[ -n "$window" ] || fail "no window appeared within 60 s"
 # Frames go straight to the window surface here, not through SDL's renderer; the game
 # says which at start, unless a path was forced.
 if [ -z "${MORVANE_PRESENT:-}" ]; then

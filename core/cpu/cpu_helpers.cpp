@@ -77,9 +77,9 @@ int PickFetchItem(const CpuView& cpu) {
   for (int k = 0; k < kItemCount; ++k) {
     const Item& item = cpu.match.items[k];
     if (item.state != ItemState::Lying) continue;
-    const bool favoured = (item.kind == 3 && (cpu.Ability(16) || cpu.Ability(91))) ||
-                          (item.kind == 6 && (cpu.Ability(82) || cpu.Ability(60))) ||
-                          (item.kind == 4 && (cpu.Ability(54) || cpu.Ability(65))) ||
+    const bool favoured = (item.kind == 3 && (cpu.Weighs(16) || cpu.Weighs(91))) ||
+                          (item.kind == 6 && (cpu.Weighs(82) || cpu.Weighs(60))) ||
+                          (item.kind == 4 && (cpu.Weighs(54) || cpu.Weighs(65))) ||
                           (item.kind == 5 && item.charge > 0);
     if (favoured) return k;
     const int distance = std::abs(me.y - item.y) + std::abs(me.x - item.x);

@@ -22,6 +22,10 @@ Actor& CpuView::Target() const {
 int CpuView::Dx() const { return std::abs(me.x - Target().x); }
 int CpuView::Dy() const { return std::abs(me.y - Target().y); }
 bool CpuView::Ability(int k) const { return AbilityActs(match.rules, me, k); }
+bool CpuView::Weighs(int k) const {
+  if (!weighsRosterFlags) return Ability(k);
+  return k >= 0 && k < kAbilityFlagCount && me.abilities[k] != 0;
+}
 bool CpuView::Holding() const { return me.heldPlayer != kNoPlayer; }
 bool CpuView::Carrying() const { return me.carriedKind != 0; }
 bool CpuView::AnyItem() const {

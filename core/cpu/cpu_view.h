@@ -32,6 +32,10 @@ struct CpuView {
   int Dx() const;  // |x - T.x|
   int Dy() const;  // |y - T.y|
   bool Ability(int k) const;  // through the mode's ability gate
+  // An ability as the CPU's choices weigh it: through the gate, or, in a mode whose CPU
+  // reads the character's flags even where its skills do not act, the flag itself.
+  bool Weighs(int k) const;
+  bool weighsRosterFlags = false;
   bool Holding() const;
   bool Carrying() const;
   bool AnyItem() const;  // some item with a kind that is not gone

@@ -10,6 +10,7 @@
 
 #include "core/action_state.h"
 #include "core/cpu/cpu_prologue.h"
+#include "core/cpu/plain_cpu.h"
 #include "modes/kk/kk_cpu.h"
 #include "modes/kk_test_match.h"
 
@@ -30,22 +31,7 @@ class KKCpuTest : public KKRingTest {
     for (int16_t p = 0; p < 4; ++p) match_->settings.playerKind[p] = 2;
     match_->settings.cpuDialogue = 0;
     match_->settings.difficulty = 1;
-    Actor& a = me();
-    a.cpuTarget = 1;
-    a.cpuPlan = 99;
-    a.cpuPlanTimer = -1;
-    a.cpuMood = 0;
-    a.cpuMoodTimer = 0;
-    a.cpuFlag = 0;
-    a.stateFrame = 5;
-    a.lastAttacker = kNoAttacker;
-    for (int16_t& v : a.cpuParams) v = 0;
-    a.cpuParams[0] = 1;  // nearest opponent
-    for (auto& table : a.cpuChoiceTables) {
-      for (int16_t& b : table) b = 0;
-    }
-    a.attackA = a.attackB = 5;
-    for (uint8_t& ab : a.abilities) ab = 0;
+    MakePlainCpu(me(), 0);
     // The target in the middle of the ring, the others at the back.
     match_->Place(1, 180, 90);
   }
