@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "bench/whole_match_timer.h"
 #include "core/font.h"
 #include "core/match_setup.h"
@@ -16,14 +17,6 @@
 #include "platform/platform.h"
 
 namespace {
-
-// The assets sit beside the programs in bin/.
-void FindAssets() {
-  if (std::filesystem::exists("images")) return;
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
-}
 
 // timeLimit in minutes; 0 runs for as long as the benchmark wants.
 std::unique_ptr<EventKK> FourPlayerMatch(int16_t timeLimit = 0) {
@@ -45,16 +38,6 @@ std::unique_ptr<EventKK> FourPlayerMatch(int16_t timeLimit = 0) {
   auto match = std::make_unique<EventKK>();
   StartMatch(*match, settings, series, kModeFighting);
   return match;
-}
-
-// Times the loop body itself, so the share is of the work per iteration.
-template <class Body>
-void RunTimed(benchmark::State& state, Body body) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) body();
-  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  const double perIteration = spent.count() / static_cast<double>(state.iterations());
-  state.counters["pct_of_frame"] = 100.0 * perIteration / 16667.0;
 }
 
 void BM_FightingDrawnFrame(benchmark::State& state) {

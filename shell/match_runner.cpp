@@ -3,6 +3,7 @@
 #include "core/event_abstract.h"
 #include "core/match_end.h"
 #include "core/match_setup.h"
+#include "modes/cc/event_cc.h"
 #include "modes/dg/event_dg.h"
 #include "modes/kk/event_kk.h"
 #include "platform/platform.h"
@@ -49,6 +50,11 @@ int16_t RunMatch(SceneContext& context, EventAbstract& match, int16_t mode,
 int16_t RunFightingMatch(SceneContext& context) {
   EventKK match;
   return RunMatch(context, match, kModeFighting, kFightingModeLine);
+}
+
+int16_t RunCrossCountryMatch(SceneContext& context) {
+  EventCC match;
+  return RunMatch(context, match, kModeRace, kRaceModeLine);
 }
 
 int16_t RunDanmakuMatch(SceneContext& context) {

@@ -3,7 +3,4 @@
 #include "shell/scenes.h"
 
 // TEMPORARY: 1, as an aborted match.
-int16_t RunCrossCountryMatch(SceneContext&) { return 1; }
-
-// TEMPORARY: 1, as an aborted match.
 int16_t RunCeilingBreakMatch(SceneContext&) { return 1; }

@@ -56,7 +56,11 @@ void DrawTopPanelAndClock(const EventAbstract& m, int64_t limit) {
 }
 
 void DrawShadows(const EventAbstract& m, int16_t scroll, bool liftOverPits) {
-  if (m.settings.showShadows != 1 || !m.map) return;
+  if (m.settings.showShadows == 1) CastShadows(m, scroll, liftOverPits);
+}
+
+void CastShadows(const EventAbstract& m, int16_t scroll, bool liftOverPits) {
+  if (!m.map) return;
   for (const Actor& a : m.actors) {
     if (a.actionState == ActionState::Out || a.raisedBox != 1) continue;
     int h = HeightAboveFloor(*m.map, a.x, a.y, a.z);

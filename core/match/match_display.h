@@ -19,6 +19,8 @@ void DrawTopPanelAndClock(const EventAbstract& match, int64_t limitFrames);
 // Under airborne players and under items above the floor, when shadows are shown. With
 // liftOverPits a shadow over a pit lies 16 pixels higher (the race's courses).
 void DrawShadows(const EventAbstract& match, int16_t scroll, bool liftOverPits = false);
+// The same shadows whatever the setting, for a mode that reads the setting its own way.
+void CastShadows(const EventAbstract& match, int16_t scroll, bool liftOverPits);
 void DrawMatchItems(const EventAbstract& match, int16_t scroll);
 // Farther players first, lower first at the same depth; over each one in play his
 // MISS or blind sign, and while shots fly the point where they hit him.

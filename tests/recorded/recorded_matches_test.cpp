@@ -19,6 +19,7 @@
 #include "core/event_abstract.h"
 #include "core/font.h"
 #include "core/roster.h"
+#include "modes/cc/event_cc.h"
 #include "modes/dg/event_dg.h"
 #include "modes/kk/event_kk.h"
 #include "shell/match_runner.h"
@@ -39,7 +40,7 @@ constexpr long kFrameCap = 60L * 60 * 8;
 constexpr long kFastForwardFrame = 30;
 constexpr int kSelectBit = 0x1000;
 
-enum class RecordMode { kFighting, kDanmaku };
+enum class RecordMode { kFighting, kDanmaku, kRace };
 
 struct MatchRecord {
   const char* name;
@@ -56,6 +57,9 @@ struct MatchRecord {
   int16_t timeLimit;    // minutes, 0 none
   bool fastForward;     // player 1 presses select at frame 30: nothing more is drawn
   int16_t gauge;        // starting vitality
+  // Race records: the four players are humans on scripted pads who set off on this
+  // frame (before frame 60 of course 1 is a false start); -1 for CPU players.
+  int16_t setOff = -1;
   int16_t humans = 0;   // players 1.. this many play scripted pads (ScriptedPad), the rest CPU
 };
 
@@ -64,27 +68,32 @@ struct MatchRecord {
 // the drawn match and the fast-forwarded one part ways.
 const MatchRecord kRecords[] = {
     // name                   mode                   seed  d tag ros sl item sc dl fo lim ff     hp
-    {"d1_solo_drawn",         RecordMode::kFighting, 1001, 1, 13,  4, 1,   0, 1, 1, 0, 1, false, 150},
-    {"d1_solo_ff",            RecordMode::kFighting, 1001, 1, 13,  4, 1,   0, 1, 1, 0, 1, true,  150},
-    {"d3_solo_items_drawn",   RecordMode::kFighting, 1011, 3, 13, 44, 5,   1, 1, 1, 0, 1, false, 150},
-    {"d3_solo_items_ff",      RecordMode::kFighting, 1011, 3, 13, 44, 5,   1, 1, 1, 0, 1, true,  150},
-    {"d0_pairs_drawn",        RecordMode::kFighting,  202, 0,  1,  5, 1,   0, 1, 1, 1, 1, false, 120},
-    {"d2_pairs_items",        RecordMode::kFighting,  303, 2,  0, 10, 2,   1, 2, 1, 0, 0, true,  150},
-    {"d3_three_on_one",       RecordMode::kFighting,  404, 3,  3, 15, 3,   2, 0, 1, 1, 0, true,  200},
-    {"d2_solo_falls_off",     RecordMode::kFighting,  505, 2, 13, 20, 4,  -1, 1, 1, 1, 0, true,  100},
-    {"d3_pair_and_two",       RecordMode::kFighting,  606, 3,  7, 25, 5,   1, 1, 1, 0, 0, true,  180},
-    {"d1_three_sides",        RecordMode::kFighting,  707, 1, 11, 30, 1,   2, 2, 1, 1, 3, true,  150},
-    {"d0_quiet_pairs",        RecordMode::kFighting,  808, 0,  2, 35, 0,   0, 0, 0, 0, 0, true,  150},
-    {"d2_random_skills",      RecordMode::kFighting,  111, 2, 13, 32, 0,   1, 1, 1, 1, 0, true,  150},
+    {"d1_solo_drawn",         RecordMode::kFighting, 1001, 1, 13,  4, 1,   0, 1, 1, 0, 1, false, 150, -1},
+    {"d1_solo_ff",            RecordMode::kFighting, 1001, 1, 13,  4, 1,   0, 1, 1, 0, 1, true,  150, -1},
+    {"d3_solo_items_drawn",   RecordMode::kFighting, 1011, 3, 13, 44, 5,   1, 1, 1, 0, 1, false, 150, -1},
+    {"d3_solo_items_ff",      RecordMode::kFighting, 1011, 3, 13, 44, 5,   1, 1, 1, 0, 1, true,  150, -1},
+    {"d0_pairs_drawn",        RecordMode::kFighting,  202, 0,  1,  5, 1,   0, 1, 1, 1, 1, false, 120, -1},
+    {"d2_pairs_items",        RecordMode::kFighting,  303, 2,  0, 10, 2,   1, 2, 1, 0, 0, true,  150, -1},
+    {"d3_three_on_one",       RecordMode::kFighting,  404, 3,  3, 15, 3,   2, 0, 1, 1, 0, true,  200, -1},
+    {"d2_solo_falls_off",     RecordMode::kFighting,  505, 2, 13, 20, 4,  -1, 1, 1, 1, 0, true,  100, -1},
+    {"d3_pair_and_two",       RecordMode::kFighting,  606, 3,  7, 25, 5,   1, 1, 1, 0, 0, true,  180, -1},
+    {"d1_three_sides",        RecordMode::kFighting,  707, 1, 11, 30, 1,   2, 2, 1, 1, 3, true,  150, -1},
+    {"d0_quiet_pairs",        RecordMode::kFighting,  808, 0,  2, 35, 0,   0, 0, 0, 0, 0, true,  150, -1},
+    {"d2_random_skills",      RecordMode::kFighting,  111, 2, 13, 32, 0,   1, 1, 1, 1, 0, true,  150, -1},
     // Roster 1 (ability 53) rises from the floor by the teleport more than once.
-    {"d1_teleport_rise",      RecordMode::kFighting, 2001, 1,  1, 56, 1,   0, 1, 1, 1, 0, true,  150},
+    {"d1_teleport_rise",      RecordMode::kFighting, 2001, 1,  1, 56, 1,   0, 1, 1, 1, 0, true,  150, -1},
     // Scripted humans fly and fire among computer players; then all-CPU battles.
-    {"d1_two_humans",         RecordMode::kDanmaku,  3001, 1, 13,  6, 1,   0, 1, 1, 0, 1, false, 150, 2},
-    {"d2_pairs_humans_items", RecordMode::kDanmaku,  3002, 2,  1, 17, 2,   1, 1, 1, 0, 1, false, 200, 2},
-    {"d3_one_human",          RecordMode::kDanmaku,  3003, 3, 13, 40, 0,   2, 2, 1, 0, 2, false, 120, 1},
-    {"d0_cpu_solo",           RecordMode::kDanmaku,  3010, 0, 13, 12, 3,   0, 1, 1, 0, 2, true,  150},
-    {"d2_cpu_pairs_items",    RecordMode::kDanmaku,  3011, 2,  1, 28, 4,   1, 1, 1, 1, 2, true,  150},
-    {"d3_cpu_drawn",          RecordMode::kDanmaku,  3012, 3, 13, 50, 2,   2, 2, 1, 0, 1, false, 120},
+    {"d1_two_humans",         RecordMode::kDanmaku,  3001, 1, 13,  6, 1,   0, 1, 1, 0, 1, false, 150, -1, 2},
+    {"d2_pairs_humans_items", RecordMode::kDanmaku,  3002, 2,  1, 17, 2,   1, 1, 1, 0, 1, false, 200, -1, 2},
+    {"d3_one_human",          RecordMode::kDanmaku,  3003, 3, 13, 40, 0,   2, 2, 1, 0, 2, false, 120, -1, 1},
+    {"d0_cpu_solo",           RecordMode::kDanmaku,  3010, 0, 13, 12, 3,   0, 1, 1, 0, 2, true,  150, -1},
+    {"d2_cpu_pairs_items",    RecordMode::kDanmaku,  3011, 2,  1, 28, 4,   1, 1, 1, 1, 2, true,  150, -1},
+    {"d3_cpu_drawn",          RecordMode::kDanmaku,  3012, 3, 13, 50, 2,   2, 2, 1, 0, 1, false, 120, -1},
+    // Racers running and jumping through the courses until the time limit; the second
+    // sets off too soon, false starts until everyone is disqualified.
+    {"d1_racers",             RecordMode::kRace,     3001, 1, 13,  4, 1,  -1, 1, 1, 0, 2, false, 150, 70},
+    {"d2_racers_items",       RecordMode::kRace,     3003, 2, 13, 21, 2,   1, 1, 1, 0, 1, false, 150, 90},
+    {"d0_false_starts",       RecordMode::kRace,     3002, 0, 13,  9, 0,  -1, 1, 1, 0, 1, false, 150, 20},
 };
 
 // Pad bits of the default key map.
@@ -141,7 +150,27 @@ const ModeRecorder kModes[] = {
        EventDG match;
        play(match, kModeDanmaku, kDanmakuModeLine);
      }},
+    {RecordMode::kRace, "race",
+     [](const MatchRecord& r, SceneContext& context, const auto& play) {
+       context.settings.timeLimitCC = r.timeLimit;
+       for (int16_t& kind : context.settings.playerKind) kind = 1;
+       EventCC match;
+       play(match, kModeRace, kRaceModeLine);
+     }},
 };
+
+// A scripted racer's pad: right held from his set-off on, a jump (A and B) every so
+// often, now and then up (a climb where there is a spot for it) or an A alone.
+int RacerPad(int player, long frame, int16_t setOff) {
+  constexpr int kA = 0x10, kB = 0x20, kUp = 0x8, kRight = 0x4;
+  if (setOff < 0 || frame < setOff) return 0;
+  const long t = frame - setOff;
+  int bits = kRight;
+  if (t % (41 + 6 * player) == 0) bits |= kA | kB;
+  if (t % (97 + 10 * player) < 12) bits |= kUp;
+  if (t % (131 + 14 * player) == 5) bits |= kA;
+  return bits;
+}
 
 const ModeRecorder& RecorderOf(RecordMode mode) {
   for (const ModeRecorder& m : kModes) {
@@ -162,6 +191,7 @@ std::string Header(const MatchRecord& r) {
     << r.cpuDialogue << ", fall-out " << r.fallOutRule << ", limit " << r.timeLimit << ", "
     << (r.fastForward ? "fast-forwarded" : "drawn") << ", vitality " << r.gauge;
   if (r.humans > 0) s << ", scripted humans " << r.humans;
+  if (r.setOff >= 0) s << ", humans set off at " << r.setOff;
   return s.str();
 }
 
@@ -170,7 +200,8 @@ class RecordedMatchTest : public HeadlessTest, public testing::WithParamInterfac
   void SetUp() override {
     HeadlessTest::SetUp();
     const MatchRecord& r = GetParam();
-    headless::SetJoypadCount(std::max<int>(1, r.humans));  // player 1's select, for fast-forward
+    // Player 1's select, for fast-forward; the racers' and scripted humans' pads.
+    headless::SetJoypadCount(r.setOff >= 0 ? 4 : std::max<int>(1, r.humans));
     headless::SetRandomSeed(r.seed);
     RestartPlatform();
     LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, context.settings.fontGlyphs, 0);
@@ -208,7 +239,12 @@ class RecordedMatchTest : public HeadlessTest, public testing::WithParamInterfac
         if (first == 0) first = frame;
         ran = frame - first;  // frames completed before this one
         if (ran % kHashEvery == 0) lines.push_back(std::to_string(ran) + " " + HashText(MatchStateHash(match)));
-        headless::SetPadBits(1, r.fastForward && ran + 1 == kFastForwardFrame ? kSelectBit : 0);
+        const long next = ran + 1;
+        headless::SetPadBits(1, (r.fastForward && next == kFastForwardFrame ? kSelectBit : 0) |
+                                    RacerPad(0, next, r.setOff));
+        if (r.setOff >= 0) {
+          for (int p = 1; p < 4; ++p) headless::SetPadBits(p + 1, RacerPad(p, next, r.setOff));
+        }
         for (int p = 0; p < r.humans; ++p) headless::SetPadBits(p + 1, ScriptedPad(p, ran));
         headless::SetKeyDown(kScanEscape, ran + 1 > kFrameCap);
       });

@@ -1,0 +1,73 @@
+// A race of four human racers on scripted pads (running right, jumping now and then):
+// one tick, and one drawn frame (tick and draw), each also as a share of the frame.
+// The race starts over from course 1 whenever it ends.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/bench_support.h"
+#include "core/font.h"
+#include "core/match_setup.h"
+#include "modes/cc/event_cc.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::unique_ptr<EventCC> FourRacerRace() {
+  FindAssets();
+  headless::SetJoypadCount(4);
+  StartPlatform();  // already started by another benchmark is fine too
+  SetTransparentColor(255, 0, 255);
+  GameSettings settings;
+  LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
+  settings.timeLimitCC = 0;
+  settings.showShadows = 1;
+  for (int16_t& kind : settings.playerKind) kind = 1;
+  SeriesState series;
+  for (int p = 0; p < 4; ++p) {
+    series.team[p] = static_cast<int16_t>(p);
+    series.lineup[p][0] = static_cast<int16_t>(5 * p + 2);
+  }
+  auto race = std::make_unique<EventCC>();
+  StartMatch(*race, settings, series, kModeRace);
+  return race;
+}
+
+// One frame as the runner runs it, with the pads scripted and the race begun anew
+// once it is over.
+void Advance(EventCC& race) {
+  constexpr int kA = 0x10, kB = 0x20, kRight = 0x4;
+  for (int p = 0; p < 4; ++p) {
+    const bool jump = (race.frameCount + 11 * p) % 45 == 0;
+    headless::SetPadBits(p + 1, race.frameCount > 70 ? kRight | (jump ? kA | kB : 0) : 0);
+  }
+  if (race.finishFrames == 0 && race.paused == 0) ++race.frameCount;
+  race.Tick();
+  if (race.finished != 0 || race.leave != 0) {
+    race.finished = race.leave = 0;
+    race.finishFrames = 0;
+    race.race.currentCourse = 0;
+    race.courseLoadPending = 1;
+  }
+}
+
+void BM_RaceTick(benchmark::State& state) {
+  auto race = FourRacerRace();
+  RunTimed(state, [&] { Advance(*race); });
+  race->ReleaseMatchResources();
+}
+BENCHMARK(BM_RaceTick);
+
+void BM_RaceDrawnFrame(benchmark::State& state) {
+  auto race = FourRacerRace();
+  RunTimed(state, [&] {
+    Advance(*race);
+    ClearScreen();
+    race->Draw();
+  });
+  race->ReleaseMatchResources();
+}
+BENCHMARK(BM_RaceDrawnFrame);
+
+}  // namespace

@@ -1,0 +1,224 @@
+// One tick of the race: pause, the decided race and the false-start freeze, course
+// changes, the players, the start window of course 1, arrivals and the course end.
+#include <algorithm>
+
+#include "core/action_state.h"
+#include "core/input.h"
+#include "core/map_abstract.h"
+#include "core/match/match_tick.h"
+#include "core/message_lines.h"
+#include "core/placement.h"
+#include "modes/cc/event_cc.h"
+#include "platform/platform.h"
+#include "stages/cc_courses.h"
+
+namespace {
+
+constexpr int16_t kLastCourse = 16;
+constexpr int16_t kPastLastCourse = kLastCourse + 1;
+// The start window of course 1 and the freeze before a restart, in frames.
+constexpr uint32_t kStartWindow = 60;
+constexpr int32_t kFalseStartFreeze = 60;
+// Standing here while the start window is open is a false start.
+constexpr int16_t kZoneStartLine = 5;
+// More than this many false starts over the race disqualify.
+constexpr int16_t kFalseStartsAllowed = 2;
+// Racers still out on the course lose this much every so many ticks after the first
+// arrival, on every course but the last.
+constexpr uint32_t kLatePeriod = 180;
+constexpr int32_t kLatePenalty = 2;
+constexpr int kRacePointCounter = 1;
+constexpr int16_t kPlanHome = 98;
+constexpr int16_t kPlanNone = 99;
+
+// Off the course at once, as an out racer is: left on the start line he would be seen
+// there again at every restart.
+void RetireForGood(Actor& a) {
+  a.x = a.y = a.z = 0;
+  a.actionState = ActionState::Out;
+  a.cpuPlan = kPlanNone;
+  a.stateFrame = 0;
+  a.cpuPlanTimer = -1;
+}
+
+}  // namespace
+
+void EventCC::Tick() {
+  if (TickPaused(*this)) return;
+  if (finished != 0 || falseStartPending != 0) {
+    TickDecided();
+    AgeMessageLines(*this);
+    return;
+  }
+  if (courseLoadPending != 0) LoadNextCourse();
+
+  bool playerOneSampled = false;
+  const bool noHumanRacing = ReadPlayers(playerOneSampled);
+  RunPlayersItemsAndShots(*this);
+
+  if (startPhaseOver == 0 && race.currentCourse == 1) WatchFalseStarts();
+
+  // A start edge left over from before player 1 stopped racing must not pause the race
+  // for good: only a fresh sample counts.
+  if (playerOneSampled) ReadPauseKey(*this);
+  // Fast-forward wants the button held, not pressed, and player 1's own pad: once home
+  // on the last course he is no longer sampled.
+  if (noHumanRacing &&
+      (ReadPadBits(kPadOneWithKeyboard) & settings.keyMaps[0].buttonBits[kKeySelect]) != 0) {
+    fastForward = 1;
+  }
+
+  PlaceRetiredPlayers(*this);
+  EndCourseOrRace();
+  AgeMessageLines(*this);
+}
+
+void EventCC::TickDecided() {
+  if (finished != 0 && finishFrames == 0) fastForward = 0;  // drawing resumes
+  ++finishFrames;
+  if (falseStartPending != 0) {
+    if (finishFrames <= kFalseStartFreeze) return;
+    // The race begins again from course 1, lanes as they were, the clock at 0.
+    frameCount = 0;
+    falseStartPending = 0;
+    race.currentCourse = 0;
+    finishFrames = 0;
+    courseLoadPending = 1;
+    for (int p = 0; p < kPlayerCount; ++p) {
+      if (falseStarts[p] <= kFalseStartsAllowed) continue;
+      place[p] = kPlaceRetired;
+      RetireForGood(actors[p]);
+    }
+    return;
+  }
+  if (finishFrames > kFinishedFramesShown) {
+    leave = 1;
+    ReleaseEffectCells();
+  }
+}
+
+void EventCC::LoadNextCourse() {
+  courseLoadPending = 0;
+  race.currentCourse += 1;
+  if (race.currentCourse >= kPastLastCourse) {
+    race.currentCourse = kPastLastCourse;
+    finished = 1;
+    return;
+  }
+  std::unique_ptr<CCMapAbstract> course = MakeCourse(race.currentCourse);
+  if (!course) return;
+  if (race.currentCourse == 1) startPhaseOver = 0;
+  mapKind = course->kind;
+  if (stageBackground != 0) ReleaseGraphic(stageBackground, 0);
+  stageBackground = LoadGraphicFile(course->BackgroundFile().c_str(), 0);
+  course->PlaceAtStart(race.laneOrder, actors);
+  // Everyone, the players who are out as well.
+  for (Actor& a : actors) {
+    a.vx = a.vy = a.vz = 0;
+    a.dashing = 0;
+    a.raisedBox = 0;
+  }
+  course->PlaceItems(items, actors, settings.spellCardRule);
+  for (Item& item : items) item.SelectGraphics(itemCells);
+  std::fill(std::begin(race.effectTriggers), std::end(race.effectTriggers), uint8_t{0});
+  race.arrivals = 0;
+  cameraX = 0;
+  lateTimer = 0;
+  map = std::move(course);
+}
+
+bool EventCC::ReadPlayers(bool& playerOneSampled) {
+  bool noHumanRacing = true;
+  for (int16_t i = 0; i < kPlayerCount; ++i) {
+    Actor& a = actors[i];
+    if (place[i] == kPlaceRetired) continue;
+    if (place[i] != kPlaceStillPlaying) {
+      // Home on the last course: the course steers him on, whoever plays him, until he
+      // is knocked out.
+      a.cpuPlan = kPlanHome;
+      a.cpuPlanTimer = -1;
+      if (a.actionState != ActionState::KnockedOut && a.actionState != ActionState::Out) ThinkCpu(i);
+      continue;
+    }
+    switch (settings.playerKind[i]) {
+      case 1:
+        SampleActorInput(a, settings.keyMaps[i]);
+        if (i == 0) playerOneSampled = true;
+        if (a.actionState != ActionState::Out) {
+          ReadHumanInput(i);
+          noHumanRacing = false;
+        }
+        break;
+      case 2:
+        // Player 1's pad is read even for a CPU, so that he can pause.
+        if (i == 0) {
+          SampleActorInput(a, settings.keyMaps[0]);
+          playerOneSampled = true;
+        }
+        if (a.actionState != ActionState::Out) ThinkCpu(i);
+        break;
+      default:
+        break;
+    }
+  }
+  return noHumanRacing;
+}
+
+void EventCC::WatchFalseStarts() {
+  if (frameCount >= kStartWindow) {
+    startPhaseOver = 1;
+    soundRequest[kSoundStartClosed] = 1;
+    return;
+  }
+  if (!map) return;
+  bool any = false;
+  for (int p = 0; p < kPlayerCount; ++p) {
+    const Actor& a = actors[p];
+    // A disqualified player is no longer at the start, wherever he was left.
+    if (place[p] == kPlaceRetired) continue;
+    if (map->ZoneCode(a.x, a.y, a.z) != kZoneStartLine) continue;
+    falseStarts[p] += 1;
+    any = true;
+  }
+  if (!any) return;
+  falseStartPending = 1;
+  soundRequest[kSoundFalseStart] = 1;
+}
+
+void EventCC::EndCourseOrRace() {
+  const int16_t home = race.arrivals;
+  courseLoadPending = 0;
+  if (home >= kPlayerCount) {
+    courseLoadPending = 1;
+  } else {
+    if (home > 0) ++lateTimer;
+    const bool lateTick = lateTimer % kLatePeriod == kLatePeriod - 1;
+    int16_t out[kPlayerCount];
+    int outCount = 0;
+    for (int16_t i = 0; i < kPlayerCount; ++i) {
+      const Actor& a = actors[i];
+      // A racer home on the last course and knocked out later is an arrival, not out.
+      const bool arrived = std::find(race.laneOrder, race.laneOrder + std::max<int16_t>(home, 0), i) !=
+                           race.laneOrder + std::max<int16_t>(home, 0);
+      if (a.actionState == ActionState::Out && !arrived) {
+        out[outCount++] = i;
+      } else if (a.actionState != ActionState::Out && a.actionState != ActionState::Parked && lateTick &&
+                 race.currentCourse != kLastCourse) {
+        score[i][kRacePointCounter] -= kLatePenalty;
+      }
+    }
+    if (outCount == kPlayerCount) {
+      finished = 1;
+    } else if (home + outCount == kPlayerCount) {
+      courseLoadPending = 1;
+      // The out players start from the back lanes, the first of them last.
+      for (int k = 0; k < outCount; ++k) race.laneOrder[kPlayerCount - 1 - k] = out[k];
+    }
+  }
+  const uint16_t limit = TimeLimit();
+  if (limit != 0 && frameCount >= limit) {
+    RetireEveryone(*this);
+    finished = 1;
+  }
+  CountDownShakeAndFlash(*this);
+}
