@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "bench/whole_match_timer.h"
 #include "core/font.h"
 #include "core/match_setup.h"
@@ -18,13 +19,6 @@
 namespace {
 
 constexpr size_t kLiveShots = 400;
-
-void FindAssets() {
-  if (std::filesystem::exists("images")) return;
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
-}
 
 // timeLimit in minutes; 0 runs for as long as the benchmark wants.
 std::unique_ptr<EventDG> FourFlyers(int16_t timeLimit = 0) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/font.h"
 #include "core/match_setup.h"
 #include "modes/kk/event_kk.h"
@@ -39,14 +40,6 @@ using platform_internal::RowBand;
 
 constexpr uint64_t kSeed = 20261219;
 constexpr double kFrameMicros = 1e6 / 60;
-
-// The assets sit beside the programs in bin/.
-void FindAssets() {
-  if (std::filesystem::exists("images")) return;
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
-}
 
 // A surface like the one X11 gives a 24-bit screen, at the game's default scale, fed
 // as the real backend feeds its window: only the rows that changed.
