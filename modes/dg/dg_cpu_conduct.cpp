@@ -113,13 +113,7 @@ void PlanLineUp(DGCpu& cpu) {
 void PlanKeepApart(DGCpu& cpu) {
   Actor& me = cpu.me;
   const Actor& t = cpu.Target();
-  if (t.x < me.x && me.x - t.x < 80) {
-    cpu.Press(kButtonRight);
-    me.facing = 1;
-  } else if (t.x > me.x && t.x - me.x < 80) {
-    cpu.Press(kButtonLeft);
-    me.facing = -1;
-  }
+  if (std::abs(t.x - me.x) < 80) PressAwayX(cpu, t.x);
   // Apart in height too: away from the target's level.
   if (me.z == t.z) {
     me.cpuPlan = 0;

@@ -197,13 +197,7 @@ void PlanLineUpDepth(TWCpu& cpu) {
   Actor& me = cpu.me;
   const Actor& t = cpu.Target();
   cpu.Walk();
-  if (t.x < me.x && me.x - t.x < 80) {
-    cpu.Press(kButtonRight);
-    me.facing = 1;
-  } else if (t.x > me.x && t.x - me.x < 80) {
-    cpu.Press(kButtonLeft);
-    me.facing = -1;
-  }
+  if (std::abs(t.x - me.x) < 80) PressAwayX(cpu, t.x);
   if (me.y == t.y) {
     me.cpuPlan = 0;
   } else {
