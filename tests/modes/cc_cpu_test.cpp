@@ -299,6 +299,15 @@ TEST_F(CCCpuTest, CloseRangeAndThrowChoicesByStateAndLoad) {
   }
 }
 
+TEST_F(CCCpuTest, ARacerHomeOnTheLastCourseIsOnlySteered) {
+  Difficulty(3);
+  me().cpuPlan = cc_plan::kHome;
+  ScriptRandomDraws({{99, 0}});
+  Think();
+  EXPECT_EQ(me().actionState, ActionState::Stand) << "no blow at the racer beside him";
+  EXPECT_EQ(me().cpuPlan, cc_plan::kHome);
+}
+
 TEST_F(CCCpuTest, NoBlowsAtATeammateOrAnUntouchableRacer) {
   other().side = me().side;
   ScriptRandomDraws({{99, 0}});
