@@ -43,7 +43,8 @@ bool IsBlow(int16_t s) {
 
 class CCCpuRaceTest : public HeadlessTest {
  protected:
-  RaceOutcome Race(int16_t difficulty) {
+  // Four computer racers at this difficulty, the match set up, no course made yet.
+  void NewRace(EventCC& m, int16_t difficulty) {
     headless::SetRandomSeed(kRaceSeed);
     RestartPlatform();
     GameSettings settings;
@@ -58,16 +59,22 @@ class CCCpuRaceTest : public HeadlessTest {
     }
     settings.timeLimitCC = 0;
     settings.difficulty = difficulty;
-    EventCC m;
     StartMatch(m, settings, series, kModeRace);
     m.fastForward = 1;
+  }
+  static void Tick(EventCC& m) {
+    ++m.frameCount;
+    m.Tick();
+  }
+  RaceOutcome Race(int16_t difficulty) {
+    EventCC m;
+    NewRace(m, difficulty);
     RaceOutcome out;
     int16_t course = 0;
     uint32_t courseStart = 0;
     int16_t before[4] = {0, 0, 0, 0};
     while (m.finished == 0 && m.frameCount - courseStart < kCourseBudget) {
-      ++m.frameCount;
-      m.Tick();
+      Tick(m);
       for (int p = 0; p < 4; ++p) {
         const int16_t s = m.actors[p].actionState;
         if (s != before[p] && IsBlow(s)) ++out.blows;
@@ -122,6 +129,33 @@ TEST_F(CCCpuRaceTest, TheSameSeedRunsTheSameRaceTwice) {
   EXPECT_EQ(first.order, second.order) << "course-by-course arrivals";
   EXPECT_EQ(first.frames, second.frames);
   EXPECT_EQ(first.place, second.place);
+}
+
+// Fallen back into the ditch of course 13 right under its far bank, a racer used to jump
+// from where he stood, meet the bank before clearing it and fall back: for ever.
+TEST_F(CCCpuRaceTest, ARacerInTheDitchRightUnderTheFarBankStillGetsOut) {
+  EventCC m;
+  NewRace(m, 1);
+  m.race.currentCourse = 12;
+  Tick(m);
+  ASSERT_EQ(m.race.currentCourse, 13);
+  for (Actor& a : m.actors) {
+    a.ResetToStanding();
+    a.actionState = ActionState::Parked;
+  }
+  Actor& a = m.actors[0];
+  a.ResetToStanding();
+  a.actionState = ActionState::WaterStand;
+  a.x = 273;
+  a.y = 167;
+  a.z = -16;
+  int frames = 0;
+  while (a.x < 300 && frames < 400) {
+    Tick(m);
+    ++frames;
+  }
+  EXPECT_GE(a.x, 300) << "still in the ditch at x " << a.x << " z " << a.z << " state " << a.actionState;
+  m.ReleaseMatchResources();
 }
 
 }  // namespace
