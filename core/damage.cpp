@@ -75,6 +75,11 @@ void ApplyBlowDamage(EventAbstract& match, int16_t player, const DamageRules& ru
   if (p.stun < 0) p.stun = 0;
 }
 
+bool IsFlungState(int16_t s) {
+  return s == ActionState::BlownAwayFront || s == ActionState::BlownAwayBack || s == ActionState::AirHitFront ||
+         s == ActionState::AirHitBack || s == ActionState::Launched;
+}
+
 bool BlowReactionOnFoot(EventAbstract& match, int16_t player) {
   Actor& p = match.actors[player];
   const bool front = BlowFromFront(p);

@@ -24,6 +24,9 @@ constexpr double kStunDecay = 0.15;
 int32_t PendingDamageLoss(double pendingDamage, int16_t defence);
 int32_t ImpactLoss(double impact, int16_t effectiveToughness);
 
+// Flung into the air by a blow (blown away, hit in the air, launched): a further blow
+// leaves him flying in the state he is in.
+bool IsFlungState(int16_t state);
 // A blow comes from the front when it comes from the side the player faces.
 bool BlowFromFront(const Actor& victim);
 // The player who hit the victim gains points on score counter 0 (nobody for 8).

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct Actor;
+struct ActorFrame;
 
 // Ability codes that the shared code reads by name.
 namespace Ability {
@@ -41,6 +42,10 @@ struct ModeRules {
   int16_t longLandedThrowEnd;      // the last frame of 130
   bool teammatesSafe;            // a blow never lands on the attacker's own side
   int16_t stanceExitWalk;        // the walk that letting go of A in 177 returns to
+  // The mode's own step in the ground walk (8) and the dash, once their speeds are set
+  // (the climb from a column's foot). True ends that state's code for the frame. Null
+  // for none.
+  bool (*footStep)(ActorFrame& f) = nullptr;
 };
 
 // Where the modes without skills start from: the calm reactions (the raised box, the

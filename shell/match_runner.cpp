@@ -6,6 +6,7 @@
 #include "modes/cc/event_cc.h"
 #include "modes/dg/event_dg.h"
 #include "modes/kk/event_kk.h"
+#include "modes/tw/event_tw.h"
 #include "platform/platform.h"
 #include "shell/frame_pacer.h"
 #include "shell/scenes.h"
@@ -55,6 +56,11 @@ int16_t RunFightingMatch(SceneContext& context) {
 int16_t RunCrossCountryMatch(SceneContext& context) {
   EventCC match;
   return RunMatch(context, match, kModeRace, kRaceModeLine);
+}
+
+int16_t RunCeilingBreakMatch(SceneContext& context) {
+  EventTW match;
+  return RunMatch(context, match, kModeCeilingBreak, kCeilingBreakModeLine);
 }
 
 int16_t RunDanmakuMatch(SceneContext& context) {

@@ -74,6 +74,10 @@ void EventSingleStage::TickRunning() {
   RunPlayersItemsAndShots(*this);
   ReadPauseKey(*this);
   ReadFastForwardKey(*this, noHuman);
+  EndRunningFrame();
+}
+
+void EventSingleStage::EndRunningFrame() {
   PlaceRetiredPlayers(*this);
   finished = EndTest() ? 1 : 0;
   const int64_t limit = TimeLimit();

@@ -61,6 +61,9 @@ class EventSingleStage : public EventAbstract {
   virtual void DrawStageExtras() const {}
   // The four player blocks on the bottom panel; by default by each player's place.
   virtual void DrawPlayerBlocks() const;
+  // The end of a running frame after the shots have moved and the keys are read: the
+  // places of those out, the end test, the time limit, the shake and flash countdowns.
+  void EndRunningFrame();
 
  private:
   void TickRunning();

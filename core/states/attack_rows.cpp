@@ -44,6 +44,10 @@ const DamageRow kDamageRows[] = {
     {{1001, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return 3.5 * i.S; }, 3.5, 1.5, 1.5, false, nullptr},
 };
 
+const DamageRow kVictimGripSwing[] = {
+    {{131, 133, -1, -1, -1, -1, -1, -1}, [](In i) { return i.I + 3 * (i.gv + 1); }, 1, U, 3, false, nullptr},
+};
+
 const BodyBlow kBodies[] = {
     {ActionState::Launched, -5, -3, 1, 2.0, ActionState::Launched},
     {ActionState::ThrownBody, -5, -3, -1, 1.5, -1},
@@ -54,3 +58,4 @@ const BodyBlow kBodies[] = {
 std::span<const BodyBlow> SharedBodyBlows() { return kBodies; }
 std::span<const AttackBoxRow> SharedAttackBoxRows() { return kBoxRows; }
 std::span<const DamageRow> SharedDamageRows() { return kDamageRows; }
+std::span<const DamageRow> VictimGripSwingRows() { return kVictimGripSwing; }

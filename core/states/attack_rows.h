@@ -14,6 +14,8 @@ std::span<const DamageRow> SharedDamageRows();
 // The launched and the thrown body: a launched one launches whom it hits, a thrown one
 // pushes back toward its thrower.
 std::span<const BodyBlow> SharedBodyBlows();
+// The held swing (131, 133) of the modes that weigh the victim's own grip.
+std::span<const DamageRow> VictimGripSwingRows();
 
 // The shared rows, then the mode's own: a lookup takes the first row that fits.
 template <class Row>

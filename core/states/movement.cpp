@@ -45,6 +45,7 @@ void Walk(ActorFrame& f) {
   }
   a.vy = f.Held(kButtonUp) ? -1.0 : (f.Held(kButtonDown) ? 1.0 : 0.0);
   if (f.Ability(72)) a.vx = a.vx * 1.4;
+  if (f.match.rules.footStep != nullptr) f.match.rules.footStep(f);
 }
 
 void Dash(ActorFrame& f) {
@@ -61,6 +62,8 @@ void Dash(ActorFrame& f) {
   }
   if (a.PressedRight() || a.PressedLeft()) a.vx = RunVelocity(f);
   DashDepthSpeed(f);
+  // A step that ends the dash's frame (a climb begun) is not undone by the stop below.
+  if (f.match.rules.footStep != nullptr && f.match.rules.footStep(f)) return;
   if (a.vx == 0 && a.vy == 0) {
     a.ResetToStanding();
   } else if (f.wallContact && f.match.rules.dashBouncesOffWall) {

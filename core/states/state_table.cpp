@@ -32,3 +32,11 @@ void RunState(const StateTable& table, ActorFrame& f) {
   if (row->frame == FrameRule::kCount) f.me.stateFrame += 1;
   row->run(f);
 }
+
+void RunActorFrame(EventAbstract& match, const StateTable& table, const FrameRules& rules, int16_t p,
+                   int16_t a, int16_t b, int16_t c) {
+  ActorFrame f(match, p, a, b, c);
+  if (f.me.actionState != ActionState::Out) RunMotionStep(f, rules);
+  RunState(table, f);
+  RunCommonTail(f, rules);
+}

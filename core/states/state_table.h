@@ -12,7 +12,9 @@
 
 #include "core/action_state.h"
 
+class EventAbstract;
 struct ActorFrame;
+struct FrameRules;
 
 enum class FrameRule : uint8_t {
   kCount,  // the state frame goes up by 1 before the handler runs
@@ -68,3 +70,7 @@ class StateTable {
 // Counts the frame as the row says and runs the handler; nothing for a state without
 // a row.
 void RunState(const StateTable& table, ActorFrame& f);
+// One whole frame of player p against the other three a, b, c: the motion step (not
+// while he is out), his state's code from the mode's table, the common tail.
+void RunActorFrame(EventAbstract& match, const StateTable& table, const FrameRules& rules, int16_t p,
+                   int16_t a, int16_t b, int16_t c);

@@ -21,10 +21,9 @@ const AttackBoxRow kBoxRows[] = {
     Swing(Row({ActionState::FlyingItemSwing}, 6, 8, 7, 26, 5, 4, 24, Y)),
 };
 
-// The held swing weighs the victim's own grip here.
+// After the shared rows and the held swing that weighs the victim's own grip.
 const DamageRow kDamageRows[] = {
     {{ActionState::FlyingItemSwing, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return i.I + i.s; }, 1, U, 3, false, nullptr},
-    {{131, 133, -1, -1, -1, -1, -1, -1}, [](In i) { return i.I + 3 * (i.gv + 1); }, 1, U, 3, false, nullptr},
     {{ActionState::FlyingStrikeA, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return i.A; }, 1, U, 0, false, nullptr},
     {{ActionState::FlyingStrikeB, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return 1.2 * i.B; }, 1, U, 0, false, nullptr},
 };
@@ -32,11 +31,7 @@ const DamageRow kDamageRows[] = {
 int16_t DGParryState(const Actor&) { return ActionState::Parry; }
 
 // Flung bodies and a player already shot down keep their state.
-bool KeepsItsFall(int16_t s) {
-  return s == ActionState::ShotDown || s == ActionState::BlownAwayFront ||
-         s == ActionState::BlownAwayBack || s == ActionState::AirHitFront ||
-         s == ActionState::AirHitBack || s == ActionState::Launched;
-}
+bool KeepsItsFall(int16_t s) { return s == ActionState::ShotDown || IsFlungState(s); }
 
 constexpr double kFlightStunLimit = 24;
 constexpr int32_t kStunnedFlyerPoints = 5;
@@ -71,7 +66,8 @@ std::span<const AttackBoxRow> DGAttackBoxRows() {
   return rows;
 }
 std::span<const DamageRow> DGDamageRows() {
-  static const std::vector<DamageRow> rows = ExtendRows<DamageRow>(SharedDamageRows(), kDamageRows);
+  static const std::vector<DamageRow> rows = ExtendRows<DamageRow>(
+      ExtendRows<DamageRow>(SharedDamageRows(), VictimGripSwingRows()), kDamageRows);
   return rows;
 }
 const HitRules& DGHitRules() {

@@ -34,10 +34,7 @@ const StateTable& DGStateTable() {
 }
 
 void UpdateDGActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c) {
-  ActorFrame f(match, p, a, b, c);
-  if (f.me.actionState != ActionState::Out) RunMotionStep(f, kDGFrameRules);
-  RunState(DGStateTable(), f);
-  RunCommonTail(f, kDGFrameRules);
+  RunActorFrame(match, DGStateTable(), kDGFrameRules, p, a, b, c);
 }
 
 void EventDG::UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) { UpdateDGActor(*this, i, a, b, c); }

@@ -159,14 +159,8 @@ int16_t KKParryState(const Actor&) { return ActionState::Parry; }
 
 bool BreaksKKHold(int16_t state) { return state == 447 || state == 471; }
 
-bool IsFlyingState(int16_t s) {
-  switch (s) {
-    case 65: case 66: case 71: case 72: case 73: case 478: case 479: case 480: case 481:
-      return true;
-    default:
-      return false;
-  }
-}
+// The skills' own flights (478..481) as well.
+bool IsFlyingState(int16_t s) { return IsFlungState(s) || (s >= 478 && s <= 481); }
 
 bool KKReaction(EventAbstract& match, int16_t player) {
   Actor& p = match.actors[player];

@@ -22,10 +22,7 @@ const StateTable& KKStateTable() {
 }
 
 void UpdateKKActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c) {
-  ActorFrame f(match, p, a, b, c);
-  if (f.me.actionState != ActionState::Out) RunMotionStep(f, kKKFrameRules);
-  RunState(KKStateTable(), f);
-  RunCommonTail(f, kKKFrameRules);
+  RunActorFrame(match, KKStateTable(), kKKFrameRules, p, a, b, c);
 }
 
 void EventKK::UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) { UpdateKKActor(*this, i, a, b, c); }

@@ -1,9 +1,14 @@
 #include "modes/tw/tw_attack_boxes.h"
 
+#include <vector>
+
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/shot.h"
+#include "core/states/attack_rows.h"
+#include "modes/tw/event_tw.h"
 #include "modes/tw/tw_ceiling.h"
+#include "modes/tw/tw_states.h"
 
 namespace {
 
@@ -32,6 +37,18 @@ constexpr int32_t kCeilingStrikePoints = 5;
 
 bool FreshStrike(const Actor& a) { return a.mayHit[0] == 1 && a.mayHit[1] == 1 && a.mayHit[2] == 1; }
 
+bool TWReaction(EventAbstract& match, int16_t player) {
+  Actor& p = match.actors[player];
+  if (IsFlungState(p.actionState)) {
+    p.stun = 0;
+    return true;
+  }
+  if (ReactOnColumn(match, player)) return true;
+  return BlowReactionOnFoot(match, player);
+}
+
+const DamageRules kDamageRules{TWReaction, true, nullptr};
+
 }  // namespace
 
 std::span<const AttackBoxRow> TWColumnBoxRows() { return kBoxRows; }
@@ -41,6 +58,25 @@ const AttackBoxIndex& TWColumnBoxes() {
   static const AttackBoxIndex index(TWColumnBoxRows());
   return index;
 }
+
+const AttackBoxIndex& TWAttackBoxes() {
+  static const std::vector<AttackBoxRow> rows = ExtendRows<AttackBoxRow>(SharedAttackBoxRows(), kBoxRows);
+  static const AttackBoxIndex index(rows);
+  return index;
+}
+
+std::span<const DamageRow> TWDamageRows() {
+  static const std::vector<DamageRow> rows =
+      ExtendRows<DamageRow>(ExtendRows<DamageRow>(SharedDamageRows(), VictimGripSwingRows()), kDamageRows);
+  return rows;
+}
+
+const HitRules& TWHitRules() {
+  static const HitRules rules{TWDamageRows(), SharedBodyBlows(), false, false, TWParryState, false};
+  return rules;
+}
+
+const DamageRules& TWDamageRules() { return kDamageRules; }
 
 int16_t CeilingStrikePower(const Actor& striker) {
   return static_cast<int16_t>(striker.GetEffectiveAttackA() + 2);
@@ -83,3 +119,13 @@ void CheckCeilingBreakAttacks(CeilingBreakMatch& match, const AttackBoxIndex& bo
   match.StrikeCeiling(i, box->box);
   OfferToItems(match, i, *box);
 }
+
+void EventTW::CheckAttacks(int16_t i, int16_t a, int16_t b, int16_t c) {
+  CheckCeilingBreakAttacks(*this, TWAttackBoxes(), i, a, b, c);
+}
+
+int16_t EventTW::ResolveHit(int16_t attacker, int16_t victim, HitBox box) {
+  return ResolveBlow(*this, TWHitRules(), attacker, victim, box);
+}
+
+void EventTW::ApplyDamage(int16_t i) { ApplyBlowDamage(*this, i, TWDamageRules()); }

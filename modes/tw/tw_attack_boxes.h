@@ -8,6 +8,7 @@
 
 #include "core/attack_box_index.h"
 #include "core/attack_box_table.h"
+#include "core/damage.h"
 #include "core/hit_resolution.h"
 
 class CeilingBreakMatch;
@@ -16,6 +17,16 @@ std::span<const AttackBoxRow> TWColumnBoxRows();
 // The same rows indexed by state.
 const AttackBoxIndex& TWColumnBoxes();
 std::span<const DamageRow> TWColumnDamageRows();
+
+// The race's whole tables: the shared rows (with the held swing that weighs the
+// victim's grip), then the column's.
+const AttackBoxIndex& TWAttackBoxes();
+std::span<const DamageRow> TWDamageRows();
+// Blows land on teammates too; a clinger parries on the column.
+const HitRules& TWHitRules();
+// A flung player flies on; one on the column is hit there or knocked off it; the rest
+// react on foot.
+const DamageRules& TWDamageRules();
 
 // How much one ceiling strike takes from the ceiling.
 int16_t CeilingStrikePower(const Actor& striker);

@@ -3,6 +3,10 @@
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/actor_frame.h"
+#include "core/match/match_display.h"
+#include "core/placement.h"
+#include "platform/platform.h"
+#include "stages/single_stages.h"
 
 namespace {
 
@@ -13,7 +17,39 @@ constexpr double kBlowOffVz = 2.5;
 
 bool IsPlayerIndex(int16_t i) { return i >= 0 && i < kPlayerCount; }
 
+std::unique_ptr<SingleStageMapAbstract> MakeHall() { return MakeTWMap01(); }
+void LoadFightingBody(Actor& actor, int16_t team) { actor.LoadFightingBodySheet(team); }
+
+// The race is fought in the fighting bodies, over the fighting mode's bottom panel.
+constexpr SingleStageLayout kCeilingBreakLayout{MakeHall, LoadFightingBody, "images\\bgSystemBottom.bmp",
+                                                184, &GameSettings::timeLimitTW};
+
 }  // namespace
+
+CeilingBreakMatch::CeilingBreakMatch() : EventSingleStage(kCeilingBreakRules, kCeilingBreakLayout) {}
+
+void CeilingBreakMatch::SetupPlayers() { RaiseCeiling(); }
+
+bool CeilingBreakMatch::EndTest() { return RunCeilingTest(); }
+
+void CeilingBreakMatch::PlaceAtTimeLimit() { RetireEveryone(*this); }
+
+void CeilingBreakMatch::PlaceRetired(int16_t i) { RetireOutPlayer(*this, i); }
+
+void CeilingBreakMatch::DrawStageExtras() const {
+  const CeilingPicture picture = CeilingPictureFor(ceilingStrength);
+  DrawGraphic(picture.x, picture.y, hudCells[picture.hudCell], 1);
+}
+
+void CeilingBreakMatch::DrawPlayerBlocks() const {
+  for (int i = 0; i < kPlayerCount; ++i) {
+    if (place[i] == kPlaceRetired) {
+      DrawPlacedBlock(*this, i);
+    } else {
+      DrawPlayingBlock(*this, i, 200);
+    }
+  }
+}
 
 void CeilingBreakMatch::RaiseCeiling() {
   ceilingStrength = kCeilingFullStrength;

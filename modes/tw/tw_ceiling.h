@@ -1,12 +1,13 @@
-// The ceiling of the ceiling-break race: its strength, who is credited with breaking
-// it, the frame's ceiling test with the break phase that shakes every clinger off, and
-// the places the match ends with. The race's controller derives from CeilingBreakMatch
-// and calls these from its frame; it keeps nothing of the ceiling itself.
+// The ceiling-break match record: the single-stage controller on the hall of the two
+// columns, with the ceiling on top: its strength, who is credited with breaking it, the
+// frame's ceiling test with the break phase that shakes every clinger off, the places
+// the match ends with, and the ceiling on the screen. The race's controller derives
+// from CeilingBreakMatch; it keeps nothing of the ceiling itself.
 #pragma once
 
 #include <cstdint>
 
-#include "core/event_abstract.h"
+#include "core/single_stage/event_single_stage.h"
 #include "core/geometry.h"
 #include "modes/tw/tw_rules.h"
 
@@ -21,9 +22,9 @@ constexpr int32_t kPlaceCeilingOthers = 3;
 // The ceiling's box over the two columns.
 inline constexpr HitBox kCeilingBox{168, 152, 112, 207, 159, 136};
 
-class CeilingBreakMatch : public EventAbstract {
+class CeilingBreakMatch : public EventSingleStage {
  public:
-  CeilingBreakMatch() : EventAbstract(kCeilingBreakRules) {}
+  CeilingBreakMatch();
 
   // Gone at or below 0.
   int16_t ceilingStrength = kCeilingFullStrength;
@@ -50,6 +51,22 @@ class CeilingBreakMatch : public EventAbstract {
   // One ceiling strike of player i with this box (state, flags and reach checked):
   // lowers the ceiling and credits him. True when it landed. In tw_attack_boxes.cpp.
   bool StrikeCeiling(int16_t i, const HitBox& box);
+
+  // A player who is out is retired; nobody is ranked while others play on.
+  void PlaceRetired(int16_t i) override;
+
+ protected:
+  // A fresh ceiling over the hall.
+  void SetupPlayers() override;
+  // The ceiling test.
+  bool EndTest() override;
+  // Out of time everyone is retired, whatever the ceiling.
+  void PlaceAtTimeLimit() override;
+  // The ceiling's picture by its strength.
+  void DrawStageExtras() const override;
+  // The retired sign for a retired player; the rest, placed or not, show name,
+  // vitality and score.
+  void DrawPlayerBlocks() const override;
 };
 
 // The ceiling of the match a ceiling-break state runs in; any other match is a caller's

@@ -1,9 +1,15 @@
 // The ceiling-break race's rules value for the shared state code: the danmaku's calm
-// reactions, with the card volley of a charged kind-2 item and the long landed throw
-// ending with the short one.
+// reactions, with the card volley of a charged kind-2 item, the long landed throw
+// ending with the short one, and the climb in the walk and the dash.
 #pragma once
 
 #include "core/action_state.h"
 #include "core/mode_rules.h"
+#include "modes/tw/tw_states.h"
 
-inline constexpr ModeRules kCeilingBreakRules = CalmRules(true, 16, ActionState::GroundWalk);
+// The walk and the dash climb a column from its foot.
+inline constexpr ModeRules kCeilingBreakRules = [] {
+  ModeRules rules = CalmRules(true, 16, ActionState::GroundWalk);
+  rules.footStep = ClimbFromColumnFoot;
+  return rules;
+}();

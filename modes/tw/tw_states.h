@@ -24,6 +24,10 @@ bool ClimbFromColumnFoot(ActorFrame& f);
 // the strikes from the column and the two hit states on it. None of them ever falls:
 // the column holds the player.
 StateFamily TWColumnRows();
+// The race's families in order: the column's, then the shared ones.
+const StateTable& TWStateTable();
+// One frame of player p against the other three.
+void UpdateTWActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c);
 
 // A human's buttons while he clings: B strikes (turned by a held direction), A strikes
 // sideways toward a held direction or else up at the ceiling, a fresh press of up

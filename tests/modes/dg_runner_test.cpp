@@ -8,14 +8,9 @@
 #include <vector>
 
 #include "core/action_state.h"
-#include "core/font.h"
 #include "core/match_end.h"
 #include "modes/dg/event_dg.h"
-#include "platform/headless.h"
-#include "platform/platform.h"
-#include "shell/match_runner.h"
-#include "shell/scenes.h"
-#include "support/headless_fixture.h"
+#include "modes/runner_fixture.h"
 
 namespace {
 
@@ -31,36 +26,15 @@ class TwoFlyers : public EventDG {
   }
 };
 
-class DGRunnerTest : public HeadlessTest {
+class DGRunnerTest : public RunnerTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    headless::SetJoypadCount(4);
-    RestartPlatform();
-    LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, context.settings.fontGlyphs, 0);
-    for (int p = 0; p < 4; ++p) {
-      context.series.team[p] = static_cast<int16_t>(p);
-      for (int s = 0; s < 6; ++s) {
-        context.series.lineup[p][s] = static_cast<int16_t>(6 * p + s);
-        context.series.gauge[p][s] = 255;
-      }
-      context.settings.playerKind[p] = 1;
-    }
-    context.series.matchNumber = 1;
-    context.series.matchCount = 1;
-    context.settings.spellCardRule = 0;
+    RunnerTest::SetUp();
     context.settings.timeLimitDG = 0;
-    context.settings.tagPairing = 13;  // every player on his own side
-    context.lastFrameTime = context.prevFrameTime = NowMicroseconds(0);
-    context.frameLength = 0;
   }
   int16_t Run(EventDG& match, const std::function<void(long)>& script) {
-    headless::OnFrame([&](long frame) { script(frame); });
-    const int16_t result = RunMatch(context, match, kModeDanmaku, kDanmakuModeLine);
-    headless::OnFrame({});
-    return result;
+    return RunnerTest::Run(match, kModeDanmaku, kDanmakuModeLine, script);
   }
-  SceneContext context;
 };
 
 TEST_F(DGRunnerTest, TwoHumansFlyAndFireUntilOneIsShotOutOfTheAir) {

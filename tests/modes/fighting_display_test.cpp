@@ -9,62 +9,11 @@
 #include "core/font.h"
 #include "core/match_setup.h"
 #include "modes/kk/event_kk.h"
-#include "core/drawing_fixture.h"
+#include "modes/stage_display_fixture.h"
 
 namespace {
 
-class FightingDisplayTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    GameSettings settings;
-    LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
-    settings.showShadows = 1;
-    SeriesState series;
-    for (int p = 0; p < 4; ++p) {
-      series.team[p] = static_cast<int16_t>(p);
-      series.lineup[p][0] = static_cast<int16_t>(7 * p + 1);
-      series.gauge[p][0] = 120;
-    }
-    // Built once the platform has started, so that its pictures live.
-    owner = std::make_unique<EventKK>();
-    match = owner.get();
-    StartMatch(*match, settings, series, kModeFighting);
-    glyphs = match->settings.fontGlyphs;
-    // Nothing lies on the stage, so that nothing but what a test sets up is drawn there.
-    for (int i = 0; i < 4; ++i) match->items[i].state = ItemState::Absent;
-  }
-  void TearDown() override {
-    match->ReleaseMatchResources();
-    HeadlessTest::TearDown();
-  }
-  std::vector<uint16_t> Frame() {
-    ClearScreen();
-    match->Draw();
-    const uint16_t* b = headless::BackBuffer();
-    return std::vector<uint16_t>(b, b + headless::kScreenWidth * headless::kScreenHeight);
-  }
-  static uint16_t At(const std::vector<uint16_t>& f, int x, int y) {
-    return f[static_cast<size_t>(y) * headless::kScreenWidth + x];
-  }
-  std::string Region(const std::vector<uint16_t>& frame, int x1, int y1, int x2, int y2,
-                     const std::function<void()>& reference) {
-    return CompareRegion(frame, x1, y1, x2, y2, reference);
-  }
-
-  std::string Clock(const std::vector<uint16_t>& frame, std::u16string_view minutes,
-                    std::u16string_view seconds) {
-    return Region(frame, 168, 8, 208, 16, [&] {
-      DrawGraphic(0, 0, match->topPanel, 1);
-      DrawFontString(minutes, static_cast<int16_t>(184 - 8 * static_cast<int>(minutes.size())), 8, glyphs);
-      DrawFontString(seconds, 192, 8, glyphs);
-    });
-  }
-
-  std::unique_ptr<EventKK> owner;
-  EventKK* match = nullptr;
-  const int32_t* glyphs = nullptr;
-};
+class FightingDisplayTest : public StageDisplayTest<EventKK, kModeFighting> {};
 
 TEST_F(FightingDisplayTest, ClockCountsDownMinutesAndSeconds) {
   match->settings.timeLimitKK = 2;

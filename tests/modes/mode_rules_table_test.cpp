@@ -42,6 +42,7 @@ const FieldRow kFields[] = {
     {"the 130 end frame", [](const ModeRules& r) { return int{r.longLandedThrowEnd}; }, 21, 21, 16},
     {"teammates are safe", [](const ModeRules& r) { return int{r.teammatesSafe}; }, 1, 0, 0},
     {"the stance exit walk", [](const ModeRules& r) { return int{r.stanceExitWalk}; }, 1, 8, 8},
+    {"a foot step in the walk and the dash", [](const ModeRules& r) { return int{r.footStep != nullptr}; }, 0, 0, 1},
 };
 
 TEST(ModeRulesTable, EachFieldHasItsValueInEachMode) {

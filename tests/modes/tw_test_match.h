@@ -13,34 +13,13 @@
 #include "core/bare_match.h"
 #include "core/geometry.h"
 #include "modes/tw/tw_attack_boxes.h"
+#include "modes/tw/event_tw.h"
 #include "modes/tw/tw_ceiling.h"
 #include "modes/tw/tw_states.h"
 #include "stages/single_stages.h"
 #include "support/headless_fixture.h"
 
-// The walk and the dash as far as the climb hook needs them: speeds first, then the
-// hook, and a dash that has lost all speed stops unless the hook ended its frame.
-inline void StandInGroundState(ActorFrame& f) {
-  Actor& a = f.me;
-  const bool up = f.Held(kButtonUp), down = f.Held(kButtonDown);
-  if (a.actionState == ActionState::GroundWalk) {
-    a.stateFrame += 1;
-    a.vx = f.Held(kButtonRight) ? 1.0 : f.Held(kButtonLeft) ? -1.0 : 0.0;
-    a.vy = up ? -1.0 : down ? 1.0 : 0.0;
-    ClimbFromColumnFoot(f);
-  } else if (a.actionState == ActionState::Dash) {
-    a.stateFrame += 1;
-    a.dashing = 1;
-    if (a.stateFrame == 1) a.vx = ComputeWalkVelocity(a);
-    a.vy = up ? -1.0 : down ? 1.0 : 0.0;
-    if (ClimbFromColumnFoot(f)) return;
-    if (a.vx == 0 && a.vy == 0) a.ResetToStanding();
-  } else if (a.actionState == ActionState::Stand || a.actionState == ActionState::Land) {
-    a.stateFrame += 1;
-  }
-}
-
-class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
+class TWTestMatch : public BareMatchOf<EventTW> {
  public:
   TWTestMatch() {
     auto hall = MakeTWMap01();
@@ -60,22 +39,12 @@ class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
     RaiseCeiling();
     for (uint8_t& r : soundRequest) r = 0;
   }
-  // The race's frame: the motion step, the column states (or a stand-in for the shared
-  // walk and dash around the climb hook), the common tail.
-  void UpdateActor(int16_t p, int16_t a, int16_t b, int16_t c) override {
-    ActorFrame f(*this, p, a, b, c);
-    if (f.me.actionState != ActionState::Out) RunMotionStep(f, kTWFrameRules);
-    static const StateTable columnStates{TWColumnRows()};
-    if (columnStates.Find(f.me.actionState) != nullptr) {
-      RunState(columnStates, f);
-    } else {
-      StandInGroundState(f);
-    }
-    RunCommonTail(f, kTWFrameRules);
-  }
-  // The race's attack check with only the column rows.
+  // The race's own frame. Its input, hits and damage are there as EventTW::... for a
+  // test to call; ResolveHit below stands in for the hits.
+  void UpdateActor(int16_t p, int16_t a, int16_t b, int16_t c) override { EventTW::UpdateActor(p, a, b, c); }
+  // The race's own attack check.
   void CheckAttacks(int16_t i, int16_t a, int16_t b, int16_t c) override {
-    CheckCeilingBreakAttacks(*this, TWColumnBoxes(), i, a, b, c);
+    EventTW::CheckAttacks(i, a, b, c);
   }
   // A victim the box touches takes blowResult (0: nothing happens to him).
   int16_t ResolveHit(int16_t, int16_t victim, HitBox box) override {
@@ -83,21 +52,10 @@ class TWTestMatch : public BareMatchOf<CeilingBreakMatch> {
     return BoxesOverlap(box, GetBodyBox(rules, actors[victim], body)) ? blowResult : int16_t{0};
   }
   int16_t blowResult = 0;
-  // The race's retirement: out and not yet placed.
-  void PlaceRetired(int16_t i) override {
-    if (actors[i].actionState == ActionState::Out && place[i] == kPlaceStillPlaying) place[i] = kPlaceRetired;
-  }
-  // The frame's end after the players, items and shots have moved; out of time, nobody
-  // is placed, whatever the ceiling.
-  void EndFrame() {
-    for (int16_t i = 0; i < kPlayerCount; ++i) PlaceRetired(i);
-    if (RunCeilingTest()) finished = 1;
-    const int64_t limit = static_cast<int64_t>(settings.timeLimitTW) * 3600;
-    if (limit != 0 && frameCount >= limit) {
-      for (int32_t& p : place) p = kPlaceRetired;
-      finished = 1;
-    }
-  }
+  // The race's retirement.
+  void PlaceRetired(int16_t i) override { EventTW::PlaceRetired(i); }
+  // The end of the race's frame after the players, items and shots have moved.
+  void EndFrame() { EndRunningFrame(); }
 };
 
 class TWMatchTest : public HeadlessTest {
