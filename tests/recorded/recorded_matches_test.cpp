@@ -58,7 +58,8 @@ struct MatchRecord {
   bool fastForward;     // player 1 presses select at frame 30: nothing more is drawn
   int16_t gauge;        // starting vitality
   // Race records: the four players are humans on scripted pads who set off on this
-  // frame (before frame 60 of course 1 is a false start); -1 for CPU players.
+  // frame (before frame 60 of course 1 is a false start); -1: CPU players (the first
+  // `humans` of them on scripted pads instead).
   int16_t setOff = -1;
   int16_t humans = 0;   // players 1.. this many play scripted pads (ScriptedPad), the rest CPU
 };
@@ -94,6 +95,8 @@ const MatchRecord kRecords[] = {
     {"d1_racers",             RecordMode::kRace,     3001, 1, 13,  4, 1,  -1, 1, 1, 0, 2, false, 150, 70},
     {"d2_racers_items",       RecordMode::kRace,     3003, 2, 13, 21, 2,   1, 1, 1, 0, 1, false, 150, 90},
     {"d0_false_starts",       RecordMode::kRace,     3002, 0, 13,  9, 0,  -1, 1, 1, 0, 1, false, 150, 20},
+    // Four computer racers through all sixteen courses, carrying items.
+    {"d3_cpu_racers",         RecordMode::kRace,     3004, 3, 13, 33, 1,   1, 1, 1, 0, 4, true,  150, -1},
 };
 
 // Pad bits of the default key map.
@@ -153,7 +156,10 @@ const ModeRecorder kModes[] = {
     {RecordMode::kRace, "race",
      [](const MatchRecord& r, SceneContext& context, const auto& play) {
        context.settings.timeLimitCC = r.timeLimit;
-       for (int16_t& kind : context.settings.playerKind) kind = 1;
+       // Racers who set off on a frame are humans on scripted pads; else the set-up's kinds.
+       if (r.setOff >= 0) {
+         for (int16_t& kind : context.settings.playerKind) kind = 1;
+       }
        EventCC match;
        play(match, kModeRace, kRaceModeLine);
      }},
