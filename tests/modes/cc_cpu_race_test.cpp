@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/action_state.h"
-#include "core/placement.h"
 #include "core/roster.h"
 #include "core/match_setup.h"
 #include "modes/cc/event_cc.h"
