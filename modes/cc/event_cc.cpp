@@ -6,6 +6,7 @@
 #include "core/sound_manager.h"
 #include "core/time_limit.h"
 #include "core/waiting_notice.h"
+#include "modes/cc/cc_cpu.h"
 #include "modes/cc/cc_states.h"
 #include "platform/platform.h"
 
@@ -18,9 +19,6 @@ namespace {
 
 // Where the four overlay cells lie on their sheet: x, y, width, height.
 constexpr int kEffectCellRects[4][4] = {{0, 0, 16, 16}, {16, 0, 32, 16}, {48, 0, 8, 16}, {0, 16, 24, 24}};
-
-// The plan a racer home on the last course runs: the course steers him on.
-constexpr int16_t kPlanHome = 98;
 
 }  // namespace
 
@@ -59,14 +57,7 @@ void EventCC::SetupStage() {
 
 void EventCC::ReadHumanInput(int16_t i) { ReadCCInput(*this, i); }
 
-void EventCC::ThinkCpu(int16_t i) {
-  // The race's own CPU comes later; for now only a racer home on the last course is
-  // steered on, by the course.
-  Actor& a = actors[i];
-  CCMapAbstract* course = CourseOf(*this);
-  if (course == nullptr || a.cpuPlan != kPlanHome) return;
-  course->SteerCpu(i, nullptr, items, actors, settings.difficulty);
-}
+void EventCC::ThinkCpu(int16_t i) { ThinkCCCpu(*this, i, startPhaseOver != 0); }
 
 void EventCC::UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) { UpdateCCActor(*this, i, a, b, c); }
 

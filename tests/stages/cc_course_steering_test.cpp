@@ -432,6 +432,14 @@ TEST(CourseSteering, Course13CrossesTheDitchAndClimbsTheWall) {
       {{.x = 112, .y = 170, .z = -16, .facing = -1}, kLow, "R =27 f1"},
       {{.x = 263, .y = 170, .z = -16, .state = 27}, kLow, "R"},
       {{.x = 264, .y = 170, .z = -16, .state = 27}, kLow, "R =12"},
+      {{.x = 271, .y = 170, .z = -16, .state = 27}, kLow, "R =12"},
+      // Too near the far bank to clear it: back to 265, then turn and jump.
+      {{.x = 272, .y = 167, .z = -16, .state = 27}, kLow, "R f-1"},
+      {{.x = 287, .y = 167, .z = -16, .state = 27, .facing = -1}, kLow, "R"},
+      {{.x = 266, .y = 167, .z = -16, .state = 27, .facing = -1}, kLow, "R"},
+      {{.x = 265, .y = 167, .z = -16, .state = 27, .facing = -1}, kLow, "R f1"},
+      {{.x = 140, .y = 167, .z = -16, .state = 27, .facing = -1}, kLow, "R f1"},
+      {{.x = 273, .y = 167, .z = -16, .state = 26, .facing = -1}, kLow, "R =27 f1"},
       {{.x = 264, .y = 170, .z = -16, .state = 2, .dashing = 1}, kLow, "R =27"},
       // On the platforms: jump for the next one.
       {{.x = 135, .y = 170, .state = 2, .dashing = 1}, kLow, "R"},
