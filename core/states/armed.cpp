@@ -178,10 +178,12 @@ void LandedThrow(ActorFrame& f) {
   const int32_t before = a.stateFrame;
   a.stateFrame += 1;
   if (before == 6) Throw(f, AirThrowStrength(a));
-  if (a.stateFrame <= (a.actionState == 130 ? f.match.rules.longLandedThrowEnd : 16)) {
-    Friction(a);
-  } else {
+  const ModeRules& rules = f.match.rules;
+  const int32_t end = a.actionState == 130 ? rules.longLandedThrowEnd : 16;
+  if (rules.landedThrowLandsOnEnd ? a.stateFrame >= end : a.stateFrame > end) {
     a.Land();
+  } else {
+    Friction(a);
   }
 }
 
