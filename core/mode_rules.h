@@ -42,9 +42,9 @@ struct ModeRules {
   int16_t longLandedThrowEnd;      // the last frame of 130
   bool teammatesSafe;            // a blow never lands on the attacker's own side
   int16_t stanceExitWalk;        // the walk that letting go of A in 177 returns to
-  // The landed throws (125, 130) land on their end frame (16; 130 longLandedThrowEnd),
-  // not on the frame after it.
-  bool landedThrowLandsOnEnd = false;
+  // The item swing on foot (frame 18, a long item 24) and the landed throws (16; 130
+  // longLandedThrowEnd) end on their end frame, not on the frame after it.
+  bool armedEndsOnEndFrame = false;
   // The mode's own step in the ground walk (8) and the dash, once their speeds are set
   // (the climb from a column's foot). True ends that state's code for the frame. Null
   // for none.

@@ -94,7 +94,8 @@ void GroundSwing(ActorFrame& f) {
     if (f.Ability(60) && a.carriedKind == 6 && a.liveShots < 2) MakeSpark(f);
   }
   if (thrust && a.stateFrame == rules.swingThrustFrame) Thrust(f, rules.swingThrustFrame);
-  if (a.stateFrame <= (longSwing ? 24 : 18)) {
+  const int32_t end = longSwing ? 24 : 18;
+  if (rules.armedEndsOnEndFrame ? a.stateFrame < end : a.stateFrame <= end) {
     if (!thrust || a.stateFrame >= 15) Glide(a);
     return;
   }
@@ -180,7 +181,7 @@ void LandedThrow(ActorFrame& f) {
   if (before == 6) Throw(f, AirThrowStrength(a));
   const ModeRules& rules = f.match.rules;
   const int32_t end = a.actionState == 130 ? rules.longLandedThrowEnd : 16;
-  if (rules.landedThrowLandsOnEnd ? a.stateFrame >= end : a.stateFrame > end) {
+  if (rules.armedEndsOnEndFrame ? a.stateFrame >= end : a.stateFrame > end) {
     a.Land();
   } else {
     Friction(a);
