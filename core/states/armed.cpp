@@ -95,7 +95,7 @@ void GroundSwing(ActorFrame& f) {
   }
   if (thrust && a.stateFrame == rules.swingThrustFrame) Thrust(f, rules.swingThrustFrame);
   const int32_t end = longSwing ? 24 : 18;
-  if (rules.armedEndsOnEndFrame ? a.stateFrame < end : a.stateFrame <= end) {
+  if (BeforeTheEnd(f, end)) {
     if (!thrust || a.stateFrame >= 15) Glide(a);
     return;
   }
@@ -181,10 +181,10 @@ void LandedThrow(ActorFrame& f) {
   if (before == 6) Throw(f, AirThrowStrength(a));
   const ModeRules& rules = f.match.rules;
   const int32_t end = a.actionState == 130 ? rules.longLandedThrowEnd : 16;
-  if (rules.armedEndsOnEndFrame ? a.stateFrame >= end : a.stateFrame > end) {
-    a.Land();
-  } else {
+  if (BeforeTheEnd(f, end)) {
     Friction(a);
+  } else {
+    a.Land();
   }
 }
 

@@ -11,7 +11,7 @@
 // a column from its foot.
 inline constexpr ModeRules kCeilingBreakRules = [] {
   ModeRules rules = CalmRules(true, 16, ActionState::GroundWalk);
-  rules.armedEndsOnEndFrame = true;
+  rules.endsOnEndFrame = true;
   rules.footStep = ClimbFromColumnFoot;
   return rules;
 }();
