@@ -22,6 +22,7 @@
 #include "modes/cc/event_cc.h"
 #include "modes/dg/event_dg.h"
 #include "modes/kk/event_kk.h"
+#include "modes/tw/event_tw.h"
 #include "shell/match_runner.h"
 #include "core/records.h"
 #include "support/headless_fixture.h"
@@ -40,7 +41,7 @@ constexpr long kFrameCap = 60L * 60 * 8;
 constexpr long kFastForwardFrame = 30;
 constexpr int kSelectBit = 0x1000;
 
-enum class RecordMode { kFighting, kDanmaku, kRace };
+enum class RecordMode { kFighting, kDanmaku, kRace, kCeilingBreak };
 
 struct MatchRecord {
   const char* name;
@@ -97,6 +98,11 @@ const MatchRecord kRecords[] = {
     {"d0_false_starts",       RecordMode::kRace,     3002, 0, 13,  9, 0,  -1, 1, 1, 0, 1, false, 150, 20},
     // Four computer racers through all sixteen courses, carrying items.
     {"d3_cpu_racers",         RecordMode::kRace,     3004, 3, 13, 33, 1,   1, 1, 1, 0, 4, true,  150, -1},
+    // Computer players climbing, fighting on the columns and striking the ceiling down;
+    // then a scripted climber among them.
+    {"d1_cpu_pairs",          RecordMode::kCeilingBreak, 4001, 1, 0,  8, 1, -1, 1, 1, 0, 3, true,  150, -1},
+    {"d3_cpu_solo_items",     RecordMode::kCeilingBreak, 4003, 3, 13, 22, 2,  1, 1, 1, 0, 3, true,  150, -1},
+    {"d2_one_climber",        RecordMode::kCeilingBreak, 4002, 2, 1, 14, 0,  0, 1, 1, 0, 2, false, 150, -1, 1},
 };
 
 // Pad bits of the default key map.
@@ -122,6 +128,23 @@ int ScriptedPad(int player, long frame) {
   return 0;
 }
 
+// A scripted climber's pad: up and toward the columns from his start, then fresh
+// presses of up on the column, and from then on strikes (up at the ceiling, sideways
+// now and then, B), a few steps down, and a jump should he be knocked to the floor.
+int ClimberPad(int player, long frame) {
+  const int toward = player < 2 ? kPadRight : kPadLeft;
+  if (frame < 110) return kPadUp | toward;
+  if (frame < 400) return frame % 4 == 0 ? kPadUp : 0;
+  const long t = (frame + 31 * player) % 300;
+  if (t < 110 && t % 6 == 0) return kPadA;
+  if (t == 120 || t == 150) return kPadA | toward;
+  if (t == 180) return kPadB;
+  if (t >= 200 && t < 210) return kPadDown;
+  if (t >= 220 && t < 260) return t % 4 == 0 ? kPadUp | toward : toward;
+  if (t == 270) return kPadA | kPadB;
+  return t % 6 == 0 ? kPadA : 0;
+}
+
 // For gtest's messages: the record by its name.
 void PrintTo(const MatchRecord& r, std::ostream* out) { *out << r.name; }
 
@@ -136,6 +159,8 @@ struct ModeRecorder {
   std::function<void(const MatchRecord&, SceneContext&,
                      const std::function<void(EventAbstract&, int16_t, std::u16string_view)>&)>
       run;
+  // A scripted human's pad on a frame.
+  int (*humanPad)(int player, long frame) = ScriptedPad;
 };
 
 const ModeRecorder kModes[] = {
@@ -163,6 +188,14 @@ const ModeRecorder kModes[] = {
        EventCC match;
        play(match, kModeRace, kRaceModeLine);
      }},
+    {RecordMode::kCeilingBreak, "ceiling",
+     [](const MatchRecord& r, SceneContext& context, const auto& play) {
+       context.settings.timeLimitTW = r.timeLimit;
+       context.settings.tagPairingTW = r.tagPairing;
+       EventTW match;
+       play(match, kModeCeilingBreak, kCeilingBreakModeLine);
+     },
+     ClimberPad},
 };
 
 // A scripted racer's pad: right held from his set-off on, a jump (A and B) every so
@@ -251,7 +284,7 @@ class RecordedMatchTest : public HeadlessTest, public testing::WithParamInterfac
         if (r.setOff >= 0) {
           for (int p = 1; p < 4; ++p) headless::SetPadBits(p + 1, RacerPad(p, next, r.setOff));
         }
-        for (int p = 0; p < r.humans; ++p) headless::SetPadBits(p + 1, ScriptedPad(p, ran));
+        for (int p = 0; p < r.humans; ++p) headless::SetPadBits(p + 1, RecorderOf(r.mode).humanPad(p, ran));
         headless::SetKeyDown(kScanEscape, ran + 1 > kFrameCap);
       });
       const int16_t result = RunMatch(context, match, mode, modeLine);
