@@ -1,11 +1,17 @@
-// What the match benchmarks share: finding the generated assets and timing the loop
-// body as a share of the 16,667-microsecond frame.
+// What the match benchmarks share: finding the generated assets, a four-CPU match's
+// settings and teams, and timing the loop body as a share of the 16,667-microsecond
+// frame.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+
+#include "core/font.h"
+#include "core/records.h"
+#include "platform/platform.h"
 
 // The assets sit beside the programs in bin/.
 inline void FindAssets() {
@@ -13,6 +19,29 @@ inline void FindAssets() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
+}
+
+// The platform started with the assets found, and the settings of a match of four CPU
+// players with the font loaded.
+inline GameSettings FourCpuSettings() {
+  FindAssets();
+  StartPlatform();  // already started by another benchmark is fine too
+  SetTransparentColor(255, 0, 255);
+  GameSettings settings;
+  LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
+  for (int16_t& kind : settings.playerKind) kind = 2;
+  return settings;
+}
+
+// Four teams in order, player p playing roster entry step p + first at this vitality.
+inline SeriesState FourTeams(int16_t step, int16_t first, int16_t gauge) {
+  SeriesState series;
+  for (int p = 0; p < 4; ++p) {
+    series.team[p] = static_cast<int16_t>(p);
+    series.lineup[p][0] = static_cast<int16_t>(step * p + first);
+    series.gauge[p][0] = gauge;
+  }
+  return series;
 }
 
 // Times the loop body itself, so the share is of the work per iteration.

@@ -22,22 +22,11 @@ constexpr size_t kLiveShots = 400;
 
 // timeLimit in minutes; 0 runs for as long as the benchmark wants.
 std::unique_ptr<EventDG> FourFlyers(int16_t timeLimit = 0) {
-  FindAssets();
-  StartPlatform();
-  SetTransparentColor(255, 0, 255);
-  GameSettings settings;
-  LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
+  GameSettings settings = FourCpuSettings();
   settings.timeLimitDG = timeLimit;
   settings.showShadows = 1;
-  for (int16_t& kind : settings.playerKind) kind = 2;
-  SeriesState series;
-  for (int p = 0; p < 4; ++p) {
-    series.team[p] = static_cast<int16_t>(p);
-    series.lineup[p][0] = static_cast<int16_t>(5 * p + 2);
-    series.gauge[p][0] = 255;
-  }
   auto match = std::make_unique<EventDG>();
-  StartMatch(*match, settings, series, kModeDanmaku);
+  StartMatch(*match, settings, FourTeams(5, 2, 255), kModeDanmaku);
   return match;
 }
 

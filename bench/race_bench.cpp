@@ -1,11 +1,13 @@
 // A race of four human racers on scripted pads (running right, jumping now and then):
 // one tick, and one drawn frame (tick and draw), each also as a share of the frame.
-// The race starts over from course 1 whenever it ends.
+// The race starts over from course 1 whenever it ends. And whole races of four
+// computer racers, fast-forwarded from the first tick to the last course's end.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "bench/bench_support.h"
+#include "bench/whole_match_timer.h"
 #include "core/font.h"
 #include "core/match_setup.h"
 #include "modes/cc/event_cc.h"
@@ -14,20 +16,24 @@
 
 namespace {
 
-std::unique_ptr<EventCC> FourRacerRace() {
+// Player kind 1 for humans, 2 for computer racers; a time limit in minutes, 0 for none.
+std::unique_ptr<EventCC> FourRacerRace(int16_t playerKind = 1, int16_t difficulty = 1, int16_t vitality = 0,
+                                       int16_t timeLimit = 0) {
   FindAssets();
   headless::SetJoypadCount(4);
   StartPlatform();  // already started by another benchmark is fine too
   SetTransparentColor(255, 0, 255);
   GameSettings settings;
   LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
-  settings.timeLimitCC = 0;
+  settings.timeLimitCC = timeLimit;
   settings.showShadows = 1;
-  for (int16_t& kind : settings.playerKind) kind = 1;
+  settings.difficulty = difficulty;
+  for (int16_t& kind : settings.playerKind) kind = playerKind;
   SeriesState series;
   for (int p = 0; p < 4; ++p) {
     series.team[p] = static_cast<int16_t>(p);
     series.lineup[p][0] = static_cast<int16_t>(5 * p + 2);
+    series.gauge[p][0] = vitality;
   }
   auto race = std::make_unique<EventCC>();
   StartMatch(*race, settings, series, kModeRace);
@@ -69,5 +75,15 @@ void BM_RaceDrawnFrame(benchmark::State& state) {
   race->ReleaseMatchResources();
 }
 BENCHMARK(BM_RaceDrawnFrame);
+
+// Whole races of four computer racers on difficulty 0 to 3, all sixteen courses, as
+// the runner fast-forwards them. A race takes two to three minutes of match time; the
+// limit only stops one that a stuck racer would never end.
+void BM_RaceFastForwardMatch(benchmark::State& state) {
+  headless::SetRandomSeed(20261219);  // the same run of races every time
+  const auto difficulty = static_cast<int16_t>(state.range(0));
+  TimeWholeMatches(state, [&] { return FourRacerRace(2, difficulty, 150, 10); });
+}
+BENCHMARK(BM_RaceFastForwardMatch)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -112,7 +112,7 @@ int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacke
     if (flying->knockVz != kKnockVzUnchanged) v.knockVz = flying->knockVz;
     if (flying->victimState >= 0) {
       v.actionState = flying->victimState;
-      v.stateFrame = 0;
+      if (rules.bodyVictimFromFrame0) v.stateFrame = 0;
     }
   } else if (const DamageRow* row = FindDamageRow(rules.rows, a.actionState)) {
     power = row->power(in);

@@ -78,6 +78,9 @@ struct HitRules {
   bool bodiesMissBlind = false;
   // A heavy blow leaves a hit sound raised by an earlier blow of the frame standing.
   bool heavyKeepsEarlierHit = false;
+  // A victim a body puts into a state of its own starts that state at frame 0; else he
+  // enters it at the count he had.
+  bool bodyVictimFromFrame0 = true;
 };
 
 const DamageRow* FindDamageRow(std::span<const DamageRow> rows, int16_t state);

@@ -42,6 +42,10 @@ struct ModeRules {
   int16_t longLandedThrowEnd;      // the last frame of 130
   bool teammatesSafe;            // a blow never lands on the attacker's own side
   int16_t stanceExitWalk;        // the walk that letting go of A in 177 returns to
+  // The strikes on foot (frame 16, 203 26, 215 14, 217 23), the item swing on foot (18,
+  // a long item 24) and the landed throws (16; 130 longLandedThrowEnd) end on their end
+  // frame, not on the frame after it.
+  bool endsOnEndFrame = false;
   // The mode's own step in the ground walk (8) and the dash, once their speeds are set
   // (the climb from a column's foot). True ends that state's code for the frame. Null
   // for none.

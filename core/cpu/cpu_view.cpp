@@ -40,3 +40,8 @@ void CpuView::SetPlan(int16_t plan, int16_t timer) {
   me.cpuPlan = plan;
   me.cpuPlanTimer = timer;
 }
+void CpuView::Start(int16_t state) {
+  me.actionState = state;
+  me.stateFrame = 0;
+  SetPlan(99, -1);
+}

@@ -94,7 +94,8 @@ void GroundSwing(ActorFrame& f) {
     if (f.Ability(60) && a.carriedKind == 6 && a.liveShots < 2) MakeSpark(f);
   }
   if (thrust && a.stateFrame == rules.swingThrustFrame) Thrust(f, rules.swingThrustFrame);
-  if (a.stateFrame <= (longSwing ? 24 : 18)) {
+  const int32_t end = longSwing ? 24 : 18;
+  if (BeforeTheEnd(f, end)) {
     if (!thrust || a.stateFrame >= 15) Glide(a);
     return;
   }
@@ -178,7 +179,9 @@ void LandedThrow(ActorFrame& f) {
   const int32_t before = a.stateFrame;
   a.stateFrame += 1;
   if (before == 6) Throw(f, AirThrowStrength(a));
-  if (a.stateFrame <= (a.actionState == 130 ? f.match.rules.longLandedThrowEnd : 16)) {
+  const ModeRules& rules = f.match.rules;
+  const int32_t end = a.actionState == 130 ? rules.longLandedThrowEnd : 16;
+  if (BeforeTheEnd(f, end)) {
     Friction(a);
   } else {
     a.Land();

@@ -1,4 +1,4 @@
-// What a carried item's charge pays for (the card volley, the spell charge and its two
+// What a carried item's charge pays for (the spell charge and its two
 // spell moves, the spell card), the charges that the skills share, the parry and the
 // long-item stance.
 #include <algorithm>
@@ -6,11 +6,10 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
-#include "core/cpu_target.h"
 #include "core/event_abstract.h"
 #include "core/geometry.h"
-#include "core/message_lines.h"
 #include "core/shot.h"
+#include "core/states/card_volley.h"
 #include "core/states/charges.h"
 #include "core/states/families.h"
 #include "core/states/state_steps.h"
@@ -18,134 +17,10 @@
 
 namespace {
 
-constexpr int16_t kMessageFrames = 420;
-constexpr int32_t kSpellBreakBonus = 50;  // counter 4, shown as 5000 points
-
-constexpr float kPi = std::numbers::pi_v<float>;
-
 // The carried item's record; null when nothing is carried (nothing to spend).
 Item* CarriedItem(ActorFrame& f) { return CarriedItemOf(f.match, f.me); }
 
-void Spend(ActorFrame& f, int cost) {
-  if (Item* item = CarriedItem(f)) item->charge = static_cast<int16_t>(item->charge - cost);
-}
-
-// The gauge has run out: everybody hears of it and the other sides are paid.
-void SpellBreak(ActorFrame& f) {
-  if (Item* item = CarriedItem(f)) item->charge = 0;
-  EventAbstract& m = f.match;
-  PostMessageSlot1(m, f.me.GetName() + u"　すぺるぶれいく！", kMessageFrames, kNoSpeaker);
-  PostMessageSlot2(m, u"ほかのちーむは　ぼーなす　５０００てん心", kMessageFrames, kNoSpeaker);
-  for (int16_t k = 0; k < kPlayerCount; ++k) {
-    const Actor& other = m.actors[k];
-    if (other.side != f.me.side && other.actionState != ActionState::Out) {
-      m.score[k][4] += kSpellBreakBonus;
-    }
-  }
-}
-
-void BreakIfSpent(ActorFrame& f) {
-  if (CarriedCharge(f) < 1) SpellBreak(f);
-}
-
-// ---- card volley -------------------------------------------------------------------
-
-Shot VolleyShot(ActorFrame& f) {
-  const Item* item = CarriedItem(f);
-  const int16_t bonus = item != nullptr ? item->strengthA : int16_t{0};
-  return MakeShot(f.me, f.match.bulletCells, f.match.series.team[f.player], bonus);
-}
-
-// A shot at this angle with speed s along it.
-void AngledShot(ActorFrame& f, float angle, double scale) {
-  Shot s = VolleyShot(f);
-  const double speed = scale * s.vx;
-  s.SetVelocityX(FloatCos(angle) * speed);
-  s.SetVelocityY(FloatSin(angle) * speed);
-  f.match.shots.push_back(s);
-}
-
-void StraightShot(ActorFrame& f, double scale, int16_t dy) {
-  Shot s = VolleyShot(f);
-  s.SetVelocityX(s.vx * scale);
-  s.y = static_cast<int16_t>(s.y + dy);
-  f.match.shots.push_back(s);
-}
-
-void AimedShot(ActorFrame& f) {
-  const Actor& a = f.me;
-  const EventAbstract& m = f.match;
-  const int16_t t = PickNearestOpponent(a, m.actors[f.others[0]], m.actors[f.others[1]],
-                                        m.actors[f.others[2]]);
-  const Actor& target = m.actors[std::clamp<int16_t>(t, 0, kPlayerCount - 1)];
-  const auto angle = static_cast<float>(
-      ComputeAimAngle(target.x, target.y, static_cast<int16_t>(a.x + 20 * a.facing), a.y));
-  Shot s = VolleyShot(f);
-  s.SetVelocityY(FloatSin(angle) * 3);
-  s.SetVelocityX(FloatCos(angle) * 1.5);
-  f.match.shots.push_back(s);
-}
-
-bool SteadyStyle(int16_t style) { return style == 4 || style == 5 || style == 7; }
-
-// The pattern of one volley and what it costs; nothing for a style without one.
-int VolleyPattern(ActorFrame& f) {
-  switch (f.me.shotStyle) {
-    case 4: case 5:
-      StraightShot(f, 3, -3);
-      StraightShot(f, 3, 3);
-      return 2;
-    case 7:
-      AimedShot(f);
-      return 2;
-    case 1:
-      AngledShot(f, kPi / 4, 2);
-      AngledShot(f, 7 * kPi / 4, 2);
-      return 2;
-    case 2:
-      AngledShot(f, kPi / 6, 1.5);
-      AngledShot(f, 11 * kPi / 6, 1.5);
-      StraightShot(f, 1.5, 0);
-      return 3;
-    case 3: case 8: case 23: case 24:
-      AngledShot(f, kPi / 3, 1);
-      AngledShot(f, kPi / 6, 1);
-      StraightShot(f, 1, 0);
-      AngledShot(f, 11 * kPi / 6, 1);
-      AngledShot(f, 5 * kPi / 3, 1);
-      return 5;
-    case 6: case 12: case 13:
-      AngledShot(f, kPi / 3, 0);  // only vy from a beam's still x speed: it stays put
-      return 5;
-    default:
-      return 0;
-  }
-}
-
-int32_t VolleyEnd(int16_t style) {
-  if (style == 6 || style == 7) return 38;
-  if (style == 3 || style == 4) return 28;
-  return 20;
-}
-
-void CardVolley(ActorFrame& f) {
-  Actor& a = f.me;
-  Friction(a);
-  if (a.stateFrame == 1) a.vy = 0;
-  const int32_t sf = a.stateFrame;
-  const bool volley = SteadyStyle(a.shotStyle) ? (sf == 10 || sf == 17 || sf == 24) : sf == 10;
-  if (volley && CarriedCharge(f) >= 1) {
-    Spend(f, VolleyPattern(f));
-    f.Sound(kSoundShot);
-    BreakIfSpent(f);
-  }
-  if (sf < VolleyEnd(a.shotStyle)) return;
-  a.ResetToStanding();
-  if (CarriedCharge(f) >= 1 && f.Held(kButtonA) && a.leaderClass != 1) {
-    a.actionState = 156;
-    a.cpuPlan = 99;
-  }
-}
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // ---- charges -----------------------------------------------------------------------
 
@@ -217,8 +92,8 @@ namespace {
 void SpellRelease(ActorFrame& f) {
   Actor& a = f.me;
   const bool shooter = a.leaderClass == 4;
-  Spend(f, shooter ? 25 : 15);
-  BreakIfSpent(f);
+  SpendCarriedCharge(f, shooter ? 25 : 15);
+  SpellBreakIfSpent(f);
   a.actionState = shooter ? ActionState::SpellShot : ActionState::SpellMove;
   a.stateFrame = 0;
 }
@@ -241,7 +116,7 @@ void SpellShot(ActorFrame& f) {
   a.stateFrame += 1;
   if (a.stateFrame == 5) {
     WhiteFlash(f.match);
-    Shot s = VolleyShot(f);
+    Shot s = CarriedItemShot(f);
     s.type = 31;
     s.graphic = ShotGraphic(s.type, s.cell, f.match.bulletCells);
     s.power = static_cast<int16_t>(s.power + 70);
@@ -368,7 +243,7 @@ using enum FrameRule;
 
 
 constexpr StateRow kRows[] = {
-    {151, 151, kCount, CardVolley},
+    {151, 151, kCount, [](ActorFrame& f) { RunCardVolley(f, kRingCardVolley); }},
     {158, 158, kOwn, SpellRelease},
     {ActionState::SpellCard, ActionState::SpellCard, kCount, SpellCard},
     {ActionState::Parry, ActionState::Parry, kCount, Parry},

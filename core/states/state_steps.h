@@ -16,6 +16,12 @@
 // The first frame of a state, after its count went up.
 inline bool FirstRun(const Actor& a) { return a.stateFrame == 1; }
 
+// A move that ends on frame `end` is still before its end this frame: in a mode whose
+// moves end on their end frame through end - 1, else through end itself.
+inline bool BeforeTheEnd(const ActorFrame& f, int32_t end) {
+  return f.match.rules.endsOnEndFrame ? f.me.stateFrame < end : f.me.stateFrame <= end;
+}
+
 // Frame sf is one of first, first + step, ... up to last.
 inline bool OnBeat(int32_t sf, int32_t first, int32_t step, int32_t last) {
   return sf >= first && sf <= last && (sf - first) % step == 0;

@@ -90,7 +90,7 @@ void GroundStrikeB(ActorFrame& f) {
   }
   SwingSound(f);
   const int32_t last = a.actionState == 203 ? 26 : (a.actionState == 385 ? 30 : 16);
-  if (a.stateFrame <= last) {
+  if (BeforeTheEnd(f, last)) {
     Friction(a);
     return;
   }
@@ -181,7 +181,7 @@ void GroundStrikeA(ActorFrame& f) {
     return;
   }
   const int32_t last = a.actionState == ActionState::StrikeA ? 14 : (a.actionState == 217 ? 23 : 12);
-  if (a.stateFrame <= last) {
+  if (BeforeTheEnd(f, last)) {
     Friction(a);
     return;
   }

@@ -47,12 +47,6 @@ void Steer(CCCpu& cpu) {
 
 CCCpu::CCCpu(RaceMatch& m, int16_t p, bool closed) : CpuView(m, p), race(m.race), startWindowClosed(closed) {}
 
-void CCCpu::Start(int16_t state) {
-  me.actionState = state;
-  me.stateFrame = 0;
-  SetPlan(cc_plan::kNone, -1);
-}
-
 bool CCCpu::Faces(const Actor& other) const {
   return (me.facing == 1 && me.x < other.x) || (me.facing == -1 && me.x > other.x);
 }

@@ -31,8 +31,6 @@ struct CCCpu : CpuView {
   // The start window of course 1 has closed (always, past course 1).
   bool startWindowClosed;
 
-  // Into the state afresh, the plan dropped (the state gives a new one when it ends).
-  void Start(int16_t state);
   // Facing the other racer: he is on the side the racer faces (level is not facing).
   bool Faces(const Actor& other) const;
 };

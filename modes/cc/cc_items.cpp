@@ -250,6 +250,7 @@ StateFamily CCItemRows() {
   static const S rows[] = {
       {ActionState::PickUp, ActionState::PickUp, kCount, OnCourse<PickUp>},
       {ActionState::LiftDowned, ActionState::LiftDowned, kCount, OnCourse<LiftDowned>},
+      {151, 151, kCount, RaceCardVolley},
       {156, 156, kCount, SpellChargeStands},
       {ActionState::SpellCard, ActionState::SpellCard, kCount, ItemRecoveryStep},
       {ActionState::ItemStance, ActionState::ItemStance, kCount, ItemStanceStep},

@@ -77,5 +77,9 @@ void BumpOnWall(CCFrame& f);
 void RaceDashDepth(CCFrame& f);
 // Keeps a state's own edge: a racer in it does not walk off by the after-state rule.
 void KeepOwnEdge(CCFrame& f);
+// The card volley (151) by the race's patterns.
+struct CardVolleyRules;
+extern const CardVolleyRules kRaceCardVolley;
+void RaceCardVolley(ActorFrame& f);
 // ResetToStanding, then the state, keeping the vertical speed (the swimmers' way back).
 void ResetKeepingVz(Actor& actor, int16_t state);

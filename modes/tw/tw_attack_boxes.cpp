@@ -72,7 +72,14 @@ std::span<const DamageRow> TWDamageRows() {
 }
 
 const HitRules& TWHitRules() {
-  static const HitRules rules{TWDamageRows(), SharedBodyBlows(), false, false, TWParryState, false};
+  // A launched victim flies on at the count he had.
+  static const HitRules rules{.rows = TWDamageRows(),
+                              .bodies = SharedBodyBlows(),
+                              .refuseItemImmune = false,
+                              .autoParry = false,
+                              .parryState = TWParryState,
+                              .bodiesSpareTeammates = false,
+                              .bodyVictimFromFrame0 = false};
   return rules;
 }
 

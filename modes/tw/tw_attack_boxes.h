@@ -22,7 +22,8 @@ std::span<const DamageRow> TWColumnDamageRows();
 // victim's grip), then the column's.
 const AttackBoxIndex& TWAttackBoxes();
 std::span<const DamageRow> TWDamageRows();
-// Blows land on teammates too; a clinger parries on the column.
+// Blows land on teammates too; a clinger parries on the column; a launched victim
+// flies on at the count he had.
 const HitRules& TWHitRules();
 // A flung player flies on; one on the column is hit there or knocked off it; the rest
 // react on foot.

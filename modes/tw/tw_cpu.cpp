@@ -28,12 +28,6 @@ TWCpu::TWCpu(CeilingBreakMatch& m, int16_t p) : CpuView(m, p) { weighsRosterFlag
 
 void TWCpu::Walk() { me.actionState = ActionState::GroundWalk; }
 
-void TWCpu::Start(int16_t state) {
-  me.actionState = state;
-  me.stateFrame = 0;
-  SetPlan(99, -1);
-}
-
 void TWCpu::DepthToward(int16_t ty, int16_t floor) {
   if (ty < me.y) {
     Press(kButtonUp);

@@ -22,8 +22,6 @@ struct TWCpu : CpuView {
   TWCpu(CeilingBreakMatch& m, int16_t p);
 
   void Walk();
-  // Frame 0 of the state, the plan dropped to 99 (reacting from then on).
-  void Start(int16_t state);
   // Up toward a point above, down toward one below; with a floor, down only above it.
   void DepthToward(int16_t ty, int16_t floor = 0);
   bool AnyAbility(std::initializer_list<int> abilities) const;

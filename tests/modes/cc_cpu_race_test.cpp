@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/action_state.h"
+#include "core/roster.h"
 #include "core/match_setup.h"
 #include "modes/cc/event_cc.h"
 #include "platform/headless.h"
@@ -44,7 +45,7 @@ bool IsBlow(int16_t s) {
 class CCCpuRaceTest : public HeadlessTest {
  protected:
   // Four computer racers at this difficulty, the match set up, no course made yet.
-  void NewRace(EventCC& m, int16_t difficulty) {
+  void NewRace(EventCC& m, int16_t difficulty, int16_t rosterStart = 3) {
     headless::SetRandomSeed(kRaceSeed);
     RestartPlatform();
     GameSettings settings;
@@ -53,7 +54,7 @@ class CCCpuRaceTest : public HeadlessTest {
       settings.playerKind[p] = 2;
       series.team[p] = static_cast<int16_t>(p);
       for (int s = 0; s < 6; ++s) {
-        series.lineup[p][s] = static_cast<int16_t>(7 * p + s + 3);
+        series.lineup[p][s] = static_cast<int16_t>((rosterStart + 7 * p + s) % kRosterSize);
         series.gauge[p][s] = 150;
       }
     }
@@ -66,9 +67,9 @@ class CCCpuRaceTest : public HeadlessTest {
     ++m.frameCount;
     m.Tick();
   }
-  RaceOutcome Race(int16_t difficulty) {
+  RaceOutcome Race(int16_t difficulty, int16_t rosterStart = 3) {
     EventCC m;
-    NewRace(m, difficulty);
+    NewRace(m, difficulty, rosterStart);
     RaceOutcome out;
     int16_t course = 0;
     uint32_t courseStart = 0;
@@ -100,24 +101,36 @@ class CCCpuRaceTest : public HeadlessTest {
 };
 
 TEST_F(CCCpuRaceTest, FourComputerRacersRunEveryCourseOnEveryDifficulty) {
+  struct Field {
+    int16_t difficulty, rosterStart;
+  };
+  // Every difficulty twice over, with other characters (their speed, jump and breath
+  // differ) the second time.
+  const Field fields[] = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {0, 40}, {1, 22}, {2, 51}, {3, 30}};
   int blows[4] = {};
-  for (int16_t d = 0; d < 4; ++d) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << d);
-    const RaceOutcome r = Race(d);
-    blows[d] = r.blows;
+  for (const Field& field : fields) {
+    const int16_t d = field.difficulty;
+    SCOPED_TRACE(testing::Message() << "difficulty " << d << ", roster from " << field.rosterStart);
+    const RaceOutcome r = Race(d, field.rosterStart);
+    blows[d] += r.blows;
     ASSERT_TRUE(r.finished) << "course " << r.lastCourse << " ran past " << kCourseBudget
                             << " frames: somebody is stuck on it";
     EXPECT_EQ(r.lastCourse, kCourses + 1);
     // Every course ends as its last racer comes home (or goes out).
     EXPECT_EQ(r.frames.size(), static_cast<size_t>(kCourses));
     std::array<bool, 4> placeTaken{};
+    int placed = 0;
     for (int p = 0; p < 4; ++p) {
       EXPECT_EQ(r.falseStarts[p], 0) << "player " << p << " crossed the start line early";
+      // Out of breath in the water or knocked out, a racer may retire.
+      if (r.place[p] == kPlaceRetired) continue;
       ASSERT_GE(r.place[p], 0) << "player " << p;
-      ASSERT_LE(r.place[p], 3) << "player " << p << " retired";
+      ASSERT_LE(r.place[p], 3) << "player " << p;
       EXPECT_FALSE(placeTaken[r.place[p]]) << "place " << r.place[p] << " given twice";
       placeTaken[r.place[p]] = true;
+      ++placed;
     }
+    EXPECT_GE(placed, 3) << "most racers come home";
   }
   EXPECT_GT(blows[3], blows[0]) << "the hardest racers strike more often than the easiest";
 }

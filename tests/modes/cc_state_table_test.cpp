@@ -23,8 +23,9 @@ TEST(CCStateTable, EveryRaceStateHasOneRowAndNoOtherStateHasAny) {
                                    111, 112, 113, 116, 117, 118, 121, 122, 123, 125, 126, 127, 128, 130,
                                    // carried racers, water attacks
                                    131, 133, 141, 143, 241, 242, 243, 244, 245, 246, 251, 252,
-                                   // the spell charge left after a card: standing at once
-                                   156,
+                                   // the spell card's volley, and the spell charge left after it:
+                                   // standing at once
+                                   151, 156,
                                    // the stance walk and dash
                                    177, 178};
   for (int16_t s = 0; s < StateTable::kStateCount; ++s) {

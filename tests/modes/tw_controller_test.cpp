@@ -241,6 +241,27 @@ TEST_F(TWBlowTest, AClingerInHisParryWindowParriesWithoutLeavingTheColumn) {
   EXPECT_EQ(actor(0).z, 40);
 }
 
+TEST_F(TWBlowTest, ALaunchedBodyLaunchesItsVictimAtTheCountHeHad) {
+  Actor& body = actor(1);
+  body.actionState = ActionState::Launched;
+  body.stateFrame = 4;
+  body.x = 125;
+  body.y = 170;
+  body.facing = -1;
+  body.lastAttacker = 2;
+  actor(0).x = 120;
+  actor(0).y = 170;
+  actor(0).actionState = ActionState::StrikeA;
+  actor(0).stateFrame = 9;
+  actor(0).side = body.side;
+  const HitBox box{117, 165, 12, 133, 175, 21};
+  ASSERT_EQ(match_->EventTW::ResolveHit(1, 0, box), kHitLanded) << "a body spares nobody";
+  EXPECT_EQ(actor(0).actionState, ActionState::Launched);
+  EXPECT_EQ(actor(0).stateFrame, 9) << "he enters the flight at the count he had";
+  EXPECT_EQ(actor(0).knockVz, 2.0);
+  EXPECT_EQ(actor(0).lastAttacker, 2) << "credited to whoever launched the body";
+}
+
 class TWInputTest : public TWMatchTest {};
 
 TEST_F(TWInputTest, TheGroundRowsWithTheColumnsOnTop) {

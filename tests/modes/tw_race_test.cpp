@@ -33,7 +33,7 @@ class CeilingRaceTest : public TWMatchTest {
       a.buttons[k] = 0;
     }
     for (int k : held) a.buttons[k] = 1;
-    ReadClingingInput(a);
+    match_->EventTW::ReadHumanInput(0);
     match_->frameCount += 1;
     const int16_t others[4][3] = {{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}};
     for (int16_t p = 0; p < 4; ++p) match_->UpdateActor(p, others[p][0], others[p][1], others[p][2]);

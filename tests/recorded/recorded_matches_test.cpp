@@ -22,6 +22,7 @@
 #include "modes/cc/event_cc.h"
 #include "modes/dg/event_dg.h"
 #include "modes/kk/event_kk.h"
+#include "modes/tw/event_tw.h"
 #include "shell/match_runner.h"
 #include "core/records.h"
 #include "support/headless_fixture.h"
@@ -40,7 +41,7 @@ constexpr long kFrameCap = 60L * 60 * 8;
 constexpr long kFastForwardFrame = 30;
 constexpr int kSelectBit = 0x1000;
 
-enum class RecordMode { kFighting, kDanmaku, kRace };
+enum class RecordMode { kFighting, kDanmaku, kRace, kCeilingBreak };
 
 struct MatchRecord {
   const char* name;
@@ -58,7 +59,8 @@ struct MatchRecord {
   bool fastForward;     // player 1 presses select at frame 30: nothing more is drawn
   int16_t gauge;        // starting vitality
   // Race records: the four players are humans on scripted pads who set off on this
-  // frame (before frame 60 of course 1 is a false start); -1 for CPU players.
+  // frame (before frame 60 of course 1 is a false start); -1: CPU players (the first
+  // `humans` of them on scripted pads instead).
   int16_t setOff = -1;
   int16_t humans = 0;   // players 1.. this many play scripted pads (ScriptedPad), the rest CPU
 };
@@ -94,6 +96,13 @@ const MatchRecord kRecords[] = {
     {"d1_racers",             RecordMode::kRace,     3001, 1, 13,  4, 1,  -1, 1, 1, 0, 2, false, 150, 70},
     {"d2_racers_items",       RecordMode::kRace,     3003, 2, 13, 21, 2,   1, 1, 1, 0, 1, false, 150, 90},
     {"d0_false_starts",       RecordMode::kRace,     3002, 0, 13,  9, 0,  -1, 1, 1, 0, 1, false, 150, 20},
+    // Four computer racers through all sixteen courses, carrying items.
+    {"d3_cpu_racers",         RecordMode::kRace,     3004, 3, 13, 33, 1,   1, 1, 1, 0, 4, true,  150, -1},
+    // Computer players climbing, fighting on the columns and striking the ceiling down;
+    // then a scripted climber among them.
+    {"d1_cpu_pairs",          RecordMode::kCeilingBreak, 4001, 1, 0,  8, 1, -1, 1, 1, 0, 3, true,  150, -1},
+    {"d3_cpu_solo_items",     RecordMode::kCeilingBreak, 4003, 3, 13, 22, 2,  1, 1, 1, 0, 3, true,  150, -1},
+    {"d2_one_climber",        RecordMode::kCeilingBreak, 4002, 2, 1, 14, 0,  0, 1, 1, 0, 2, false, 150, -1, 1},
 };
 
 // Pad bits of the default key map.
@@ -119,6 +128,23 @@ int ScriptedPad(int player, long frame) {
   return 0;
 }
 
+// A scripted climber's pad: up and toward the columns from his start, then fresh
+// presses of up on the column, and from then on strikes (up at the ceiling, sideways
+// now and then, B), a few steps down, and a jump should he be knocked to the floor.
+int ClimberPad(int player, long frame) {
+  const int toward = player < 2 ? kPadRight : kPadLeft;
+  if (frame < 110) return kPadUp | toward;
+  if (frame < 400) return frame % 4 == 0 ? kPadUp : 0;
+  const long t = (frame + 31 * player) % 300;
+  if (t < 110 && t % 6 == 0) return kPadA;
+  if (t == 120 || t == 150) return kPadA | toward;
+  if (t == 180) return kPadB;
+  if (t >= 200 && t < 210) return kPadDown;
+  if (t >= 220 && t < 260) return t % 4 == 0 ? kPadUp | toward : toward;
+  if (t == 270) return kPadA | kPadB;
+  return t % 6 == 0 ? kPadA : 0;
+}
+
 // For gtest's messages: the record by its name.
 void PrintTo(const MatchRecord& r, std::ostream* out) { *out << r.name; }
 
@@ -133,6 +159,8 @@ struct ModeRecorder {
   std::function<void(const MatchRecord&, SceneContext&,
                      const std::function<void(EventAbstract&, int16_t, std::u16string_view)>&)>
       run;
+  // A scripted human's pad on a frame.
+  int (*humanPad)(int player, long frame) = ScriptedPad;
 };
 
 const ModeRecorder kModes[] = {
@@ -153,10 +181,21 @@ const ModeRecorder kModes[] = {
     {RecordMode::kRace, "race",
      [](const MatchRecord& r, SceneContext& context, const auto& play) {
        context.settings.timeLimitCC = r.timeLimit;
-       for (int16_t& kind : context.settings.playerKind) kind = 1;
+       // Racers who set off on a frame are humans on scripted pads; else the set-up's kinds.
+       if (r.setOff >= 0) {
+         for (int16_t& kind : context.settings.playerKind) kind = 1;
+       }
        EventCC match;
        play(match, kModeRace, kRaceModeLine);
      }},
+    {RecordMode::kCeilingBreak, "ceiling",
+     [](const MatchRecord& r, SceneContext& context, const auto& play) {
+       context.settings.timeLimitTW = r.timeLimit;
+       context.settings.tagPairingTW = r.tagPairing;
+       EventTW match;
+       play(match, kModeCeilingBreak, kCeilingBreakModeLine);
+     },
+     ClimberPad},
 };
 
 // A scripted racer's pad: right held from his set-off on, a jump (A and B) every so
@@ -245,7 +284,7 @@ class RecordedMatchTest : public HeadlessTest, public testing::WithParamInterfac
         if (r.setOff >= 0) {
           for (int p = 1; p < 4; ++p) headless::SetPadBits(p + 1, RacerPad(p, next, r.setOff));
         }
-        for (int p = 0; p < r.humans; ++p) headless::SetPadBits(p + 1, ScriptedPad(p, ran));
+        for (int p = 0; p < r.humans; ++p) headless::SetPadBits(p + 1, RecorderOf(r.mode).humanPad(p, ran));
         headless::SetKeyDown(kScanEscape, ran + 1 > kFrameCap);
       });
       const int16_t result = RunMatch(context, match, mode, modeLine);

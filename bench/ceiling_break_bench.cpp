@@ -1,0 +1,32 @@
+// Whole four-CPU ceiling-break races, as the runner fast-forwards them: from the first
+// tick to the one that decides the race (the ceiling broken, or the race's own time
+// limit), each also as the cost of one tick.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/bench_support.h"
+#include "bench/whole_match_timer.h"
+#include "core/match_setup.h"
+#include "modes/tw/event_tw.h"
+#include "platform/headless.h"
+
+namespace {
+
+std::unique_ptr<EventTW> FourClimbers(int16_t difficulty) {
+  GameSettings settings = FourCpuSettings();
+  settings.difficulty = difficulty;
+  auto match = std::make_unique<EventTW>();
+  StartMatch(*match, settings, FourTeams(5, 3, 255), kModeCeilingBreak);
+  return match;
+}
+
+// The argument is the difficulty.
+void BM_CeilingBreakFastForwardMatch(benchmark::State& state) {
+  headless::SetRandomSeed(20261219);  // the same run of races every time
+  const auto difficulty = static_cast<int16_t>(state.range(0));
+  TimeWholeMatches(state, [&] { return FourClimbers(difficulty); });
+}
+BENCHMARK(BM_CeilingBreakFastForwardMatch)->Arg(0)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
