@@ -128,3 +128,54 @@ void SteerJumpAt(CpuView& cpu, int16_t tx) {
     me.facing = 1;
   }
 }
+
+bool JumpAtReady(CpuView& cpu, bool dashJump) {
+  Actor& me = cpu.me;
+  if (me.actionState == ActionState::Stand) {
+    StartJumpAt(cpu, dashJump);
+    TakeOffDepthToward(cpu);
+    return false;
+  }
+  if (me.actionState != ActionState::MovingJump && me.actionState != ActionState::LeapJump) return false;
+  if (me.stateFrame < (dashJump ? 15 : 10)) {
+    SteerJumpAt(cpu, cpu.Target().x);
+    return false;
+  }
+  return true;
+}
+
+bool JumpOnTheSpotReady(CpuView& cpu) {
+  Actor& me = cpu.me;
+  if (me.actionState == ActionState::Stand) {
+    me.vx = 0;
+    me.actionState = ActionState::Jump;
+    me.stateFrame = 0;
+    TakeOffDepthToward(cpu);
+    return false;
+  }
+  if (me.actionState != ActionState::Jump) return false;
+  if (me.stateFrame < 14 - 2 * cpu.d) {
+    const int16_t tx = cpu.Target().x;
+    if (me.x < tx) {
+      me.facing = 1;
+    } else if (me.x > tx) {
+      me.facing = -1;
+    }
+    return false;
+  }
+  return true;
+}
+
+int16_t JumpAttack(CpuView& cpu, bool onTheRun, int16_t throwMiddle, bool lightSpotB) {
+  Actor& me = cpu.me;
+  if (cpu.Holding()) {
+    if (!cpu.Weighs(14) && !cpu.Weighs(79) && RandomUpTo(2) == 0) return 133;
+    if (cpu.d >= 2) me.facing = me.x < throwMiddle ? 1 : -1;
+    return 143;
+  }
+  if (cpu.Carrying()) return 113;
+  const int a = me.GetEffectiveAttackA(), b = me.GetEffectiveAttackB();
+  if (onTheRun) return RandomUpTo(a + 4 * b) < 4 * b ? 208 : 219;
+  const int w = lightSpotB ? b / 2 : 5 * b;
+  return RandomUpTo(w + a) > a ? 205 : 219;
+}

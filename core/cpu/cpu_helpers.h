@@ -30,3 +30,15 @@ void StartJumpAt(CpuView& cpu, bool dashJump);
 // Early in a jump at the target: hold A and B, and turn back once about to pass it (8 px
 // ahead on difficulty 2, 16 on the others).
 void SteerJumpAt(CpuView& cpu, int16_t tx);
+// The danmaku and ceiling-break jumps at the target, up to the attack they end in.
+// A jump at the target takes off from standing (a run-up for the dash jump) and steers
+// while rising (15 frames for the dash jump, else 10); a jump on the spot takes off from
+// standing and faces the target while rising (14 - 2d frames, level keeps the facing).
+// Each is true once the rise is over and the jump wants its attack.
+bool JumpAtReady(CpuView& cpu, bool dashJump);
+bool JumpOnTheSpotReady(CpuView& cpu);
+// The attack a jump ends in: a held player slammed (133) unless the character keeps to
+// the throw (143; on the harder levels facing right when left of throwMiddle), the
+// carried item's air swing, or a bare-handed one weighed by the attack values: on the
+// run the B strike weighs 4 x B against A, on the spot 5 x B (B / 2 when lightSpotB).
+int16_t JumpAttack(CpuView& cpu, bool onTheRun, int16_t throwMiddle, bool lightSpotB);

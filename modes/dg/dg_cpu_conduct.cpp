@@ -52,27 +52,9 @@ void FaceHeldThrow(DGCpu& cpu) {
   const bool left = me.x < kStageMiddle;
   cpu.me.facing = me.y < 101 ? (left ? 1 : -1) : (left ? -1 : 1);
 }
-void FaceHeldAirThrow(DGCpu& cpu) {
-  if (cpu.d >= 2) cpu.me.facing = cpu.me.x < kStageMiddle ? 1 : -1;
-}
 
-// A held player thrown in the air: the slam unless the character keeps to the throw.
-int16_t HeldAirAttack(DGCpu& cpu) {
-  const bool throwOnly = cpu.Weighs(14) || cpu.Weighs(79);
-  if (!throwOnly && RandomUpTo(2) == 0) return 133;
-  FaceHeldAirThrow(cpu);
-  return 143;
-}
-
-// The attack out of a jump, whatever the distance: empty-handed, a jump on the spot
-// favours the B strike more than a jump on the run does.
-int16_t AirAttack(DGCpu& cpu, bool onTheRun) {
-  if (cpu.Holding()) return HeldAirAttack(cpu);
-  if (cpu.Carrying()) return 113;
-  const int a = cpu.me.GetEffectiveAttackA(), b = cpu.me.GetEffectiveAttackB();
-  if (onTheRun) return RandomUpTo(a + 4 * b) < 4 * b ? 208 : 219;
-  return RandomUpTo(5 * b + a) > a ? 205 : 219;
-}
+// The attack out of a jump, whatever the distance.
+int16_t AirAttack(DGCpu& cpu, bool onTheRun) { return JumpAttack(cpu, onTheRun, kStageMiddle, false); }
 
 void PlanWait(DGCpu& cpu) { FaceX(cpu, cpu.Target().x); }
 
@@ -167,36 +149,11 @@ void PlanActNow(DGCpu& cpu) {
 }
 
 void PlanJumpOnTheSpot(DGCpu& cpu) {
-  Actor& me = cpu.me;
-  if (me.actionState == ActionState::Stand) {
-    me.vx = 0;
-    me.actionState = ActionState::Jump;
-    me.stateFrame = 0;
-    TakeOffDepthToward(cpu);
-    return;
-  }
-  if (me.actionState != ActionState::Jump) return;
-  if (me.stateFrame <= 13 - 2 * cpu.d) {
-    FaceTarget(cpu);
-    return;
-  }
-  cpu.Start(AirAttack(cpu, false));
+  if (JumpOnTheSpotReady(cpu)) cpu.Start(AirAttack(cpu, false));
 }
 
 void PlanJumpAt(DGCpu& cpu) {
-  Actor& me = cpu.me;
-  const Actor& t = cpu.Target();
-  const bool dashJump = me.cpuPlan == 14;
-  if (me.actionState == ActionState::Stand) {
-    StartJumpAt(cpu, dashJump);
-    TakeOffDepthToward(cpu);
-    return;
-  }
-  if (me.actionState != ActionState::MovingJump && me.actionState != ActionState::LeapJump) return;
-  if (me.stateFrame < (dashJump ? 15 : 10)) {
-    SteerJumpAt(cpu, t.x);
-    return;
-  }
+  if (!JumpAtReady(cpu, cpu.me.cpuPlan == 14)) return;
   if (RandomUpTo(9) < 3) {
     cpu.BackToFlight();
     return;

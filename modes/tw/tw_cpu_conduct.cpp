@@ -20,35 +20,18 @@ constexpr int16_t kLowFloor = 136;
 constexpr int16_t kThrowMiddle = 183;
 constexpr int16_t kWanderMiddle = 185;
 
-// The attack that starts the air part of a jump with an opponent in hand.
-int16_t HeldAirAttack(TWCpu& cpu) {
-  if (!cpu.AnyAbility({14, 79}) && RandomUpTo(2) == 0) return 133;
-  if (cpu.d >= 2) cpu.me.facing = cpu.me.x > kThrowMiddle ? -1 : 1;
-  return 143;
-}
-
 // Left (from the right half) or right, facing that way.
 void HeadBack(TWCpu& cpu, bool left) {
   cpu.Press(left ? kButtonLeft : kButtonRight);
   cpu.me.facing = left ? -1 : 1;
 }
 
-// The attack a jump ends in: with an opponent in hand, with the carried item, or a
-// bare-handed one weighed by the attack values (the jump at the target leans to 208).
+// The attack a jump ends in; on the spot the B strike weighs less for the characters
+// whose B moves are slow to come out.
 void StartAirAttack(TWCpu& cpu, bool atTarget) {
-  const Actor& me = cpu.me;
-  if (cpu.Holding()) {
-    cpu.Start(HeldAirAttack(cpu));
-  } else if (cpu.Carrying()) {
-    cpu.Start(113);
-  } else if (atTarget) {
-    const int b = me.GetEffectiveAttackB(), a = me.GetEffectiveAttackA();
-    cpu.Start(RandomUpTo(a + 4 * b) < 4 * b ? 208 : 219);
-  } else {
-    const int b = me.GetEffectiveAttackB(), a = me.GetEffectiveAttackA();
-    const int w = cpu.AnyAbility({2, 64, 6, 59, 17, 11, 114}) ? b / 2 : 5 * b;
-    cpu.Start(RandomUpTo(w + a) > a ? 205 : 219);
-  }
+  const bool lightSpotB = cpu.AnyAbility({2, 64, 6, 59, 17, 11, 114});
+  // The held throw counts x 183 itself as the left half.
+  cpu.Start(JumpAttack(cpu, atTarget, kThrowMiddle + 1, lightSpotB));
 }
 
 // Up while above T's depth; level, up half the time.
@@ -144,53 +127,11 @@ void PlanActNow(TWCpu& cpu) {
 }
 
 void PlanJumpOnSpot(TWCpu& cpu) {
-  Actor& me = cpu.me;
-  const Actor& t = cpu.Target();
-  if (me.actionState == ActionState::Stand) {
-    me.vx = 0;
-    me.actionState = ActionState::Jump;
-    me.stateFrame = 0;
-    TakeOffDepthToward(cpu);
-    return;
-  }
-  if (me.actionState != ActionState::Jump) return;
-  if (me.stateFrame < 14 - 2 * cpu.d) {
-    if (me.x < t.x) {
-      me.facing = 1;
-    } else if (me.x > t.x) {
-      me.facing = -1;
-    }
-    return;
-  }
-  StartAirAttack(cpu, false);
+  if (JumpOnTheSpotReady(cpu)) StartAirAttack(cpu, false);
 }
 
 void PlanJumpAt(TWCpu& cpu, bool dashing) {
-  Actor& me = cpu.me;
-  const Actor& t = cpu.Target();
-  if (me.actionState == ActionState::Stand) {
-    PressTowardX(cpu, t.x);
-    if (dashing) me.dashing = 1;
-    me.actionState = ActionState::MovingJump;
-    me.stateFrame = 0;
-    TakeOffDepthToward(cpu);
-    return;
-  }
-  if (me.actionState != ActionState::MovingJump && me.actionState != ActionState::LeapJump) return;
-  if (me.stateFrame < (dashing ? 15 : 10)) {
-    cpu.Press(kButtonA);
-    cpu.Press(kButtonB);
-    const int g = cpu.d == 2 ? 8 : 16;
-    if (me.vx > 0 && t.x < me.x + g) {
-      cpu.Press(kButtonLeft);
-      me.facing = -1;
-    } else if (me.vx < 0 && me.x - g < t.x) {
-      cpu.Press(kButtonRight);
-      me.facing = 1;
-    }
-    return;
-  }
-  StartAirAttack(cpu, true);
+  if (JumpAtReady(cpu, dashing)) StartAirAttack(cpu, true);
 }
 
 void PlanLineUpDepth(TWCpu& cpu) {
