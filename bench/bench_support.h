@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "core/font.h"
+#include "core/match_setup.h"
 #include "core/records.h"
 #include "platform/platform.h"
 
@@ -42,6 +44,14 @@ inline SeriesState FourTeams(int16_t step, int16_t first, int16_t gauge) {
     series.gauge[p][0] = gauge;
   }
   return series;
+}
+
+// A fresh controller of the mode, set up as the runner sets it up.
+template <class Match>
+std::unique_ptr<Match> StartedMatch(const GameSettings& settings, const SeriesState& series, int16_t mode) {
+  auto match = std::make_unique<Match>();
+  StartMatch(*match, settings, series, mode);
+  return match;
 }
 
 // Times the loop body itself, so the share is of the work per iteration.

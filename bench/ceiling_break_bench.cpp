@@ -13,12 +13,14 @@
 
 namespace {
 
-std::unique_ptr<EventTW> FourClimbers(int16_t difficulty) {
+GameSettings CeilingBreakSettings(int16_t difficulty) {
   GameSettings settings = FourCpuSettings();
   settings.difficulty = difficulty;
-  auto match = std::make_unique<EventTW>();
-  StartMatch(*match, settings, FourTeams(5, 3, 255), kModeCeilingBreak);
-  return match;
+  return settings;
+}
+
+std::unique_ptr<EventTW> FourClimbers(int16_t difficulty) {
+  return StartedMatch<EventTW>(CeilingBreakSettings(difficulty), FourTeams(5, 3, 255), kModeCeilingBreak);
 }
 
 // The argument is the difficulty.
@@ -28,5 +30,15 @@ void BM_CeilingBreakFastForwardMatch(benchmark::State& state) {
   TimeWholeMatches(state, [&] { return FourClimbers(difficulty); });
 }
 BENCHMARK(BM_CeilingBreakFastForwardMatch)->Arg(0)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Whole races at the default difficulty and time limit, set-up and release included.
+void BM_CeilingBreakSetUpToRelease(benchmark::State& state) {
+  TimeSetUpToRelease<EventTW>(state, CeilingBreakSettings(GameSettings().difficulty), FourTeams(5, 3, 255),
+                              kModeCeilingBreak);
+}
+BENCHMARK(BM_CeilingBreakSetUpToRelease)
+    ->Iterations(kSetUpSeedCount)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,13 +21,15 @@ namespace {
 constexpr size_t kLiveShots = 400;
 
 // timeLimit in minutes; 0 runs for as long as the benchmark wants.
-std::unique_ptr<EventDG> FourFlyers(int16_t timeLimit = 0) {
+GameSettings DanmakuSettings(int16_t timeLimit) {
   GameSettings settings = FourCpuSettings();
   settings.timeLimitDG = timeLimit;
   settings.showShadows = 1;
-  auto match = std::make_unique<EventDG>();
-  StartMatch(*match, settings, FourTeams(5, 2, 255), kModeDanmaku);
-  return match;
+  return settings;
+}
+
+std::unique_ptr<EventDG> FourFlyers(int16_t timeLimit = 0) {
+  return StartedMatch<EventDG>(DanmakuSettings(timeLimit), FourTeams(5, 2, 255), kModeDanmaku);
 }
 
 // Shots of every player criss-crossing the stage, so that some graze and some hit. The
@@ -96,5 +98,12 @@ void BM_DanmakuFastForwardMatch(benchmark::State& state) {
   TimeWholeMatches(state, [&] { return FourFlyers(timeLimit); });
 }
 BENCHMARK(BM_DanmakuFastForwardMatch)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Whole battles at the default time limit, set-up and release included.
+void BM_DanmakuSetUpToRelease(benchmark::State& state) {
+  TimeSetUpToRelease<EventDG>(state, DanmakuSettings(GameSettings().timeLimitDG), FourTeams(5, 2, 255),
+                              kModeDanmaku);
+}
+BENCHMARK(BM_DanmakuSetUpToRelease)->Iterations(kSetUpSeedCount)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

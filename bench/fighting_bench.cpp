@@ -1,7 +1,8 @@
 // Four-CPU fighting matches on the generated asset set: one drawn frame (tick and draw)
-// of a match without a time limit, and whole fast-forwarded matches from their first
-// tick until they are decided; each also as a share of the 16,667-microsecond frame
-// ("pct_of_frame", in percent, per tick for the whole matches).
+// of a match without a time limit, whole fast-forwarded matches from their first tick until
+// they are decided, and whole matches from set-up to release; each also as a share of
+// the 16,667-microsecond frame ("pct_of_frame", in percent, per tick for the whole
+// matches).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,25 +20,22 @@
 namespace {
 
 // timeLimit in minutes; 0 runs for as long as the benchmark wants.
-std::unique_ptr<EventKK> FourPlayerMatch(int16_t timeLimit = 0) {
-  FindAssets();
-  StartPlatform();  // already started by another benchmark is fine too
-  SetTransparentColor(255, 0, 255);
-  GameSettings settings;
-  LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
+GameSettings FightingSettings(int16_t timeLimit) {
+  GameSettings settings = FourCpuSettings();
   settings.timeLimitKK = timeLimit;
   settings.showShadows = 1;
-  for (int16_t& kind : settings.playerKind) kind = 2;
-  SeriesState series;
-  for (int p = 0; p < 4; ++p) {
-    series.team[p] = static_cast<int16_t>(p);
-    series.lineup[p][0] = static_cast<int16_t>(5 * p + 2);
-    series.gauge[p][0] = 150;
-    series.itemKind[p][0] = static_cast<int16_t>(p + 1);
-  }
-  auto match = std::make_unique<EventKK>();
-  StartMatch(*match, settings, series, kModeFighting);
-  return match;
+  return settings;
+}
+
+// Every fighter carries an item.
+SeriesState FightingTeams() {
+  SeriesState series = FourTeams(5, 2, 150);
+  for (int p = 0; p < 4; ++p) series.itemKind[p][0] = static_cast<int16_t>(p + 1);
+  return series;
+}
+
+std::unique_ptr<EventKK> FourPlayerMatch(int16_t timeLimit = 0) {
+  return StartedMatch<EventKK>(FightingSettings(timeLimit), FightingTeams(), kModeFighting);
 }
 
 void BM_FightingDrawnFrame(benchmark::State& state) {
@@ -60,5 +58,11 @@ void BM_FightingFastForwardMatch(benchmark::State& state) {
   TimeWholeMatches(state, [&] { return FourPlayerMatch(timeLimit); });
 }
 BENCHMARK(BM_FightingFastForwardMatch)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Whole matches at the default time limit, set-up and release included.
+void BM_FightingSetUpToRelease(benchmark::State& state) {
+  TimeSetUpToRelease<EventKK>(state, FightingSettings(GameSettings().timeLimitKK), FightingTeams(), kModeFighting);
+}
+BENCHMARK(BM_FightingSetUpToRelease)->Iterations(kSetUpSeedCount)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

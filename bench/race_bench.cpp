@@ -17,27 +17,19 @@
 namespace {
 
 // Player kind 1 for humans, 2 for computer racers; a time limit in minutes, 0 for none.
-std::unique_ptr<EventCC> FourRacerRace(int16_t playerKind = 1, int16_t difficulty = 1, int16_t vitality = 0,
-                                       int16_t timeLimit = 0) {
-  FindAssets();
+GameSettings RaceSettings(int16_t playerKind, int16_t difficulty, int16_t timeLimit) {
   headless::SetJoypadCount(4);
-  StartPlatform();  // already started by another benchmark is fine too
-  SetTransparentColor(255, 0, 255);
-  GameSettings settings;
-  LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
+  GameSettings settings = FourCpuSettings();
   settings.timeLimitCC = timeLimit;
   settings.showShadows = 1;
   settings.difficulty = difficulty;
   for (int16_t& kind : settings.playerKind) kind = playerKind;
-  SeriesState series;
-  for (int p = 0; p < 4; ++p) {
-    series.team[p] = static_cast<int16_t>(p);
-    series.lineup[p][0] = static_cast<int16_t>(5 * p + 2);
-    series.gauge[p][0] = vitality;
-  }
-  auto race = std::make_unique<EventCC>();
-  StartMatch(*race, settings, series, kModeRace);
-  return race;
+  return settings;
+}
+
+std::unique_ptr<EventCC> FourRacerRace(int16_t playerKind = 1, int16_t difficulty = 1, int16_t vitality = 0,
+                                       int16_t timeLimit = 0) {
+  return StartedMatch<EventCC>(RaceSettings(playerKind, difficulty, timeLimit), FourTeams(5, 2, vitality), kModeRace);
 }
 
 // One frame as the runner runs it, with the pads scripted and the race begun anew
@@ -85,5 +77,14 @@ void BM_RaceFastForwardMatch(benchmark::State& state) {
   TimeWholeMatches(state, [&] { return FourRacerRace(2, difficulty, 150, 10); });
 }
 BENCHMARK(BM_RaceFastForwardMatch)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Whole races of four computer racers at the default difficulty and time limit, set-up
+// and release included.
+void BM_RaceSetUpToRelease(benchmark::State& state) {
+  const GameSettings defaults;
+  TimeSetUpToRelease<EventCC>(state, RaceSettings(2, defaults.difficulty, defaults.timeLimitCC), FourTeams(5, 2, 150),
+                              kModeRace);
+}
+BENCHMARK(BM_RaceSetUpToRelease)->Iterations(kSetUpSeedCount)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
