@@ -1,14 +1,14 @@
 // What the match benchmarks share: finding the generated assets, a four-CPU match's
-// settings and teams, and timing the loop body as a share of the 16,667-microsecond
-// frame.
+// settings and teams, a match set up as the runner sets it up, and the median of a run.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "core/font.h"
 #include "core/match_setup.h"
@@ -46,20 +46,18 @@ inline SeriesState FourTeams(int16_t step, int16_t first, int16_t gauge) {
   return series;
 }
 
+// The middle value (the mean of the middle two); 0 for none.
+inline double MedianOf(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t half = values.size() / 2;
+  return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
 // A fresh controller of the mode, set up as the runner sets it up.
 template <class Match>
 std::unique_ptr<Match> StartedMatch(const GameSettings& settings, const SeriesState& series, int16_t mode) {
   auto match = std::make_unique<Match>();
   StartMatch(*match, settings, series, mode);
   return match;
-}
-
-// Times the loop body itself, so the share is of the work per iteration.
-template <class Body>
-void RunTimed(benchmark::State& state, Body body) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) body();
-  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  const double perIteration = spent.count() / static_cast<double>(state.iterations());
-  state.counters["pct_of_frame"] = 100.0 * perIteration / 16667.0;
 }

@@ -1,13 +1,13 @@
-// A danmaku frame under a full sky: four players over the stage with 400 live pattern
-// shots, topped up to 400 before every frame, drawn (tick and draw) and fast-forwarded
-// (the tick alone); each also as a share of the 16,667-microsecond frame.
+// A danmaku frame under a full sky: four CPU players battling over the stage with 400
+// live pattern shots, topped up to 400 before every frame, drawn (tick and draw) and
+// fast-forwarded (the tick alone); whole battles fast-forwarded, and from set-up to
+// release; each also as a share of the 16,667-microsecond frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 
 #include "bench/bench_support.h"
+#include "bench/played_match.h"
 #include "bench/whole_match_timer.h"
 #include "core/font.h"
 #include "core/match_setup.h"
@@ -53,40 +53,28 @@ void TopUpShots(EventDG& match) {
   }
 }
 
-template <class Body>
-void RunTimed(benchmark::State& state, EventDG& match, Body body) {
-  double spent = 0;
-  for (auto _ : state) {
-    TopUpShots(match);
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    spent += took.count();
-    state.SetIterationTime(took.count() * 1e-6);
-  }
-  state.counters["pct_of_frame"] = 100.0 * spent / static_cast<double>(state.iterations()) / 16667.0;
+// Battles without a time limit, topped up before every frame (so none is ever decided;
+// one that were would be replaced).
+template <class Frame>
+void TimeFullSky(benchmark::State& state, bool fastForward, Frame frame) {
+  const GameSettings settings = DanmakuSettings(0);
+  TimePlayedFrames(
+      state,
+      [&] {
+        auto match = StartedMatch<EventDG>(settings, FourTeams(5, 2, 255), kModeDanmaku);
+        match->fastForward = fastForward ? 1 : 0;
+        return match;
+      },
+      frame, [](EventDG& match) { TopUpShots(match); });
 }
 
 void BM_DanmakuDrawnFrame400Shots(benchmark::State& state) {
-  auto match = FourFlyers();
-  RunTimed(state, *match, [&] {
-    ++match->frameCount;
-    match->Tick();
-    ClearScreen();
-    match->Draw();
-  });
-  match->ReleaseMatchResources();
+  TimeFullSky(state, false, [](EventDG& match) { PlayFrame(match, true); });
 }
 BENCHMARK(BM_DanmakuDrawnFrame400Shots)->UseManualTime();
 
 void BM_DanmakuFastForwardFrame400Shots(benchmark::State& state) {
-  auto match = FourFlyers();
-  match->fastForward = 1;
-  RunTimed(state, *match, [&] {
-    ++match->frameCount;
-    match->Tick();
-  });
-  match->ReleaseMatchResources();
+  TimeFullSky(state, true, [](EventDG& match) { PlayFrame(match, false); });
 }
 BENCHMARK(BM_DanmakuFastForwardFrame400Shots)->UseManualTime();
 

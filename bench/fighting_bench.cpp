@@ -1,15 +1,14 @@
 // Four-CPU fighting matches on the generated asset set: one drawn frame (tick and draw)
-// of a match without a time limit, whole fast-forwarded matches from their first tick until
+// of a match being played, whole fast-forwarded matches from their first tick until
 // they are decided, and whole matches from set-up to release; each also as a share of
 // the 16,667-microsecond frame ("pct_of_frame", in percent, per tick for the whole
 // matches).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 
 #include "bench/bench_support.h"
+#include "bench/played_match.h"
 #include "bench/whole_match_timer.h"
 #include "core/font.h"
 #include "core/match_setup.h"
@@ -27,28 +26,27 @@ GameSettings FightingSettings(int16_t timeLimit) {
   return settings;
 }
 
-// Every fighter carries an item.
-SeriesState FightingTeams() {
-  SeriesState series = FourTeams(5, 2, 150);
+// Every fighter carries an item; the first plays roster entry `first`, the others every
+// fifth after it.
+SeriesState FightingTeams(int16_t first = 2) {
+  SeriesState series = FourTeams(5, first, 150);
   for (int p = 0; p < 4; ++p) series.itemKind[p][0] = static_cast<int16_t>(p + 1);
   return series;
 }
 
-std::unique_ptr<EventKK> FourPlayerMatch(int16_t timeLimit = 0) {
+std::unique_ptr<EventKK> FourPlayerMatch(int16_t timeLimit) {
   return StartedMatch<EventKK>(FightingSettings(timeLimit), FightingTeams(), kModeFighting);
 }
 
+// Matches without a time limit, each replaced once it is decided.
 void BM_FightingDrawnFrame(benchmark::State& state) {
-  auto match = FourPlayerMatch();
-  RunTimed(state, [&] {
-    ++match->frameCount;
-    match->Tick();
-    ClearScreen();
-    match->Draw();
-  });
-  match->ReleaseMatchResources();
+  GameSettings settings = FightingSettings(0);
+  settings.difficulty = kLivelyDifficulty;
+  TimePlayedFrames(
+      state, [&] { return StartedMatch<EventKK>(settings, FightingTeams(3), kModeFighting); },
+      [](EventKK& match) { PlayFrame(match, true); });
 }
-BENCHMARK(BM_FightingDrawnFrame);
+BENCHMARK(BM_FightingDrawnFrame)->UseManualTime();
 
 // Whole undecided four-CPU matches; the game's own time limit stops a match that
 // nobody can win.

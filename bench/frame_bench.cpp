@@ -1,8 +1,8 @@
 // The frame a player sees, as the real window gets it: the scale-and-convert into a
 // window surface; a drawn four-player fighting frame with everything the match loop
 // does around it (tick, clear, draw, sound, the FPS figure, the present) on a fixed
-// seed, always of a running match; the start-up to the first presented frame; and the
-// peak resident memory through a one-match series. "pct_of_frame" is a share of the
+// seed, always of a running match; the start-up to the first presented frame, headless
+// and in a real window; and the peak resident memory through a one-match series. "pct_of_frame" is a share of the
 // 16,667-microsecond frame, in percent.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/played_match.h"
 #include "core/font.h"
 #include "core/match_setup.h"
 #include "modes/kk/event_kk.h"
@@ -101,79 +102,48 @@ void BM_ScaleAndConvertWholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ScaleAndConvertWholeFrame)->DenseRange(1, 4);
 
-// Four CPU fighters on the generated assets, as the exhibition would start them.
-struct FourCpuMatch {
-  GameSettings settings;
-  SeriesState series;
-  std::unique_ptr<EventKK> match;
-
-  FourCpuMatch() {
-    FindAssets();
-    LoadGraphicTiles("images\\font.bmp", kFontGlyphCount, 10, 12, 8, 8, settings.fontGlyphs, 0);
-    settings.showShadows = 1;
-    settings.timeLimitKK = 1;  // a minute, so a long run also sees matches end and restart
-    for (int16_t& kind : settings.playerKind) kind = 2;
-    for (int p = 0; p < 4; ++p) {
-      series.team[p] = static_cast<int16_t>(p);
-      series.lineup[p][0] = static_cast<int16_t>(5 * p + 2);
-      series.gauge[p][0] = 150;
-      series.itemKind[p][0] = static_cast<int16_t>(p + 1);
-    }
-    Restart();
-  }
-  ~FourCpuMatch() { match->ReleaseMatchResources(); }
-
-  void Restart() {
-    if (match != nullptr) match->ReleaseMatchResources();
-    headless::SetRandomSeed(kSeed);
-    match = std::make_unique<EventKK>();
-    StartMatch(*match, settings, series, kModeFighting);
-  }
-  bool Decided() const { return match->finishFrames != 0 || match->leave != 0; }
-};
-
-// The match loop's drawn frame, as the match runner runs it, presented at scale 2;
+// The match loop's drawn frame, as the match runner runs it, presented at scale 2:
+// four CPU fighters on the generated assets, as the exhibition would start them, with a
+// minute's limit, so a long run also sees matches end and restart on the same seed;
 // "present_pct" is the present's part of it.
 void BM_DrawnFourPlayerFrame(benchmark::State& state) {
   headless::Reset();
   StartPlatform();
   {
-    FourCpuMatch m;
+    GameSettings settings = FourCpuSettings();
+    settings.showShadows = 1;
+    settings.timeLimitKK = 1;
+    settings.difficulty = kLivelyDifficulty;
+    SeriesState series = FourTeams(5, 3, 150);
+    for (int p = 0; p < 4; ++p) series.itemKind[p][0] = static_cast<int16_t>(p + 1);
     OffscreenWindow window;
     SceneContext context;
-    context.settings = m.settings;
-    long restarts = 0;
+    context.settings = settings;
     auto spent = std::chrono::steady_clock::duration::zero(), presenting = spent;
-    for (auto _ : state) {
-      if (m.Decided()) {
-        state.PauseTiming();
-        m.Restart();
-        ++restarts;
-        state.ResumeTiming();
-      }
-      const auto start = std::chrono::steady_clock::now();
-      FrameBoundary();
-      ClearScreen();
-      if (m.match->paused == 0) ++m.match->frameCount;
-      m.match->Tick();
-      m.match->Draw();
-      m.match->UpdateSound();
-      PaceFrame(context);  // the FPS figure; the headless clock makes the wait free
-      const auto present = std::chrono::steady_clock::now();
-      window.Present();
-      const auto end = std::chrono::steady_clock::now();
-      spent += end - start;
-      presenting += end - present;
-    }
-    SharePerIteration(state, spent);
+    TimePlayedFrames(
+        state,
+        [&] {
+          headless::SetRandomSeed(kSeed);
+          return StartedMatch<EventKK>(settings, series, kModeFighting);
+        },
+        [&](EventKK& match) {
+          const auto start = std::chrono::steady_clock::now();
+          PlayFrame(match, true);
+          match.UpdateSound();
+          PaceFrame(context);  // the FPS figure; the headless clock makes the wait free
+          const auto present = std::chrono::steady_clock::now();
+          window.Present();
+          const auto end = std::chrono::steady_clock::now();
+          spent += end - start;
+          presenting += end - present;
+        });
     state.counters["present_pct"] = state.counters["pct_of_frame"] *
                                     std::chrono::duration<double>(presenting).count() /
                                     std::chrono::duration<double>(spent).count();
-    state.counters["restarts"] = static_cast<double>(restarts);
   }
   EndPlatform();
 }
-BENCHMARK(BM_DrawnFourPlayerFrame);
+BENCHMARK(BM_DrawnFourPlayerFrame)->UseManualTime();
 
 // The real screens, for the game's own entry routine; each says which one runs, so a
 // script can key the right screen.
@@ -261,9 +231,11 @@ void BM_PeakResidentOneMatchSeries(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakResidentOneMatchSeries)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// From nothing loaded to the title's first frame on screen: the settings file, the
-// font, the system sounds and the title's pictures; the window is the next benchmark's.
-void BM_StartupToFirstFrame(benchmark::State& state) {
+// The game's own start-up work without any window, on the headless backend: from the
+// entry routine's start (the settings file, the font, the system sounds, the title's
+// pictures and its first frame drawn) to that frame handed to the backend, which shows
+// nothing. The window's part is in BM_GameStartupToFirstFrame.
+void BM_HeadlessStartupToFirstFrame(benchmark::State& state) {
   FindAssets();
   for (auto _ : state) {
     headless::Reset();
@@ -280,12 +252,13 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   }
   headless::Reset();
 }
-BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessStartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The game itself (bin/morvane) started as a player starts it, window and all: in the X
 // display of $DISPLAY when there is one, else on SDL's dummy video driver. The time is
 // the game's own figure (MORVANE_TIMING) from its start to its first frame presented;
-// the game is then closed as by Ctrl+C. Peak memory and the way frames went come along.
+// the game is then closed as by Ctrl+C. "median_ms" is the median of the starts. Peak
+// memory and the way frames went come along.
 void BM_GameStartupToFirstFrame(benchmark::State& state) {
   std::error_code ec;
   const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "morvane";
@@ -293,6 +266,7 @@ void BM_GameStartupToFirstFrame(benchmark::State& state) {
   std::filesystem::create_directories(folder);  // no wexla.dat there
   double peakMb = 0;
   bool surface = false;
+  std::vector<double> firstFrames;
   for (auto _ : state) {
     int out[2];
     if (pipe(out) != 0) {
@@ -333,10 +307,12 @@ void BM_GameStartupToFirstFrame(benchmark::State& state) {
       state.SkipWithError(("the game gave no timing line: " + said).c_str());
       break;
     }
-    state.SetIterationTime(std::atof(said.c_str() + at + 18) / 1000.0);
+    firstFrames.push_back(std::atof(said.c_str() + at + 18));
+    state.SetIterationTime(firstFrames.back() / 1000.0);
     peakMb = std::atof(said.c_str() + peak + 14);
     surface = said.find("frames go to the window surface") != std::string::npos;
   }
+  state.counters["median_ms"] = MedianOf(firstFrames);
   state.counters["peak_MB"] = peakMb;
   state.counters["window_surface"] = surface ? 1 : 0;
 }

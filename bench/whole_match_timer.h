@@ -53,13 +53,6 @@ void TimeWholeMatches(benchmark::State& state, MakeMatch makeMatch) {
 inline constexpr uint64_t kSetUpSeeds[] = {20261219, 20260118, 7, 424242, 1999};
 inline constexpr int kSetUpSeedCount = static_cast<int>(std::size(kSetUpSeeds));
 
-inline double MedianOf(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t half = values.size() / 2;
-  return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
-
 // One iteration is one match of `Match` (the mode's controller) with these settings and
 // teams: built and set up as the runner sets it up, fast-forwarded by its CPUs to the
 // tick that decides it (the clock counted as the runner counts it), its resources
