@@ -16,6 +16,10 @@ bool FrameLogWanted() {
   return wanted;
 }
 
+// No frame has been paced yet: the start-up leaves prevFrameTime at 0, which the clock
+// (1,000,000 at start) never reads afterwards.
+bool FirstFrame(const SceneContext& context) { return context.prevFrameTime == 0; }
+
 }  // namespace
 
 int32_t FrameRateFigure(int64_t frameLength) {
@@ -26,7 +30,11 @@ int32_t FrameRateFigure(int64_t frameLength) {
 void PaceFrame(SceneContext& context) {
   // What the sleeps overshoot is learned over the whole run.
   static FrameWait wait;
-  wait.Until(PlatformWaitClock(), context.lastFrameTime, kFrameMicroseconds);
+  // Before the run's first frame there is nothing to keep time with, so it goes out at
+  // once instead of a whole frame after the start; every later frame waits out the rest
+  // of its 16,666 microseconds.
+  const bool first = FirstFrame(context);
+  if (!first) wait.Until(PlatformWaitClock(), context.lastFrameTime, kFrameMicroseconds);
   const int64_t now = NowMicroseconds(0);
   context.frameLength = now - context.prevFrameTime;
   context.lastFrameTime = now;
@@ -34,6 +42,7 @@ void PaceFrame(SceneContext& context) {
   if (FrameLogWanted()) std::fprintf(stderr, "frame %lld\n", static_cast<long long>(context.frameLength));
 
   const int32_t* glyphs = context.settings.fontGlyphs;
-  DrawNumber(FrameRateFigure(context.frameLength), 334, 0, glyphs);
+  // The first frame, measured from time 0, reads 0 however soon it comes.
+  DrawNumber(first ? 0 : FrameRateFigure(context.frameLength), 334, 0, glyphs);
   DrawFontChars(3, 342, 0, glyphs, u"ＦＰＳ");
 }

@@ -12,5 +12,6 @@ constexpr int64_t kFrameMicroseconds = 16666;
 // the wait short), so it never divides by zero.
 int32_t FrameRateFigure(int64_t frameLength);
 
-// Once per drawn frame, after drawing and before PresentFrame.
+// Once per drawn frame, after drawing and before PresentFrame. The first frame is not
+// held back; each later one is shown 16,666 microseconds after the one before.
 void PaceFrame(SceneContext& context);

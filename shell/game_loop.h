@@ -72,7 +72,7 @@ int RunGame(Scenes& scenes) {
   const SeriesState series;
   SceneContext context;
   context.lastFrameTime = startTime;
-  context.prevFrameTime = 0;
+  context.prevFrameTime = 0;  // no frame yet: the pacer lets the first one out at once
   context.frameLength = 0;
   context.systemSounds[0] = systemSounds[0];
   context.systemSounds[1] = systemSounds[1];

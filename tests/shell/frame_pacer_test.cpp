@@ -47,23 +47,33 @@ class PaceFrameTest : public HeadlessTest {
   SceneContext context;
 };
 
-TEST_F(PaceFrameTest, FirstFrameShowsZeroThenSteadySixty) {
+// The start-up's values: the first frame has nothing to keep time with and goes out at
+// once, reading 0; from the second on every frame waits out its 16,666 microseconds.
+TEST_F(PaceFrameTest, FirstFrameGoesOutAtOnceThenSteadySixty) {
   const int64_t start = NowMicroseconds(0);
   context.lastFrameTime = start;
   context.prevFrameTime = 0;
   context.frameLength = 0;
 
+  const int64_t sleptBefore = headless::SleptMicroseconds();
   ClearScreen();
   PaceFrame(context);
-  EXPECT_GE(context.lastFrameTime - start, kFrameMicroseconds) << "the wait must last a frame";
+  EXPECT_EQ(headless::SleptMicroseconds(), sleptBefore) << "the first frame must not sleep";
+  EXPECT_LT(context.lastFrameTime - start, FrameWait::kPollMargin) << "the first frame must not wait";
   EXPECT_EQ(context.prevFrameTime, context.lastFrameTime);
   ExpectReadOut(-1, 0, "first frame");
 
+  int64_t shown = context.lastFrameTime;
   for (int frame = 2; frame <= 4; ++frame) {
+    const int64_t slept = headless::SleptMicroseconds();
     ClearScreen();
     PaceFrame(context);
+    EXPECT_GT(headless::SleptMicroseconds() - slept, kFrameMicroseconds - FrameWait::kSleepAbove)
+        << "frame " << frame << " must wait again";
+    EXPECT_EQ(context.lastFrameTime - shown, kFrameMicroseconds) << "frame " << frame;
     EXPECT_EQ(context.frameLength, kFrameMicroseconds) << "frame " << frame;
     ExpectReadOut(6, 0, "frame " + std::to_string(frame));
+    shown = context.lastFrameTime;
   }
 }
 
