@@ -28,7 +28,7 @@ GameSettings DanmakuSettings(int16_t timeLimit) {
   return settings;
 }
 
-std::unique_ptr<EventDG> FourFlyers(int16_t timeLimit = 0) {
+std::unique_ptr<EventDG> FourFlyers(int16_t timeLimit) {
   return StartedMatch<EventDG>(DanmakuSettings(timeLimit), FourTeams(5, 2, 255), kModeDanmaku);
 }
 
@@ -54,9 +54,8 @@ void TopUpShots(EventDG& match) {
 }
 
 // Battles without a time limit, topped up before every frame (so none is ever decided;
-// one that were would be replaced).
-template <class Frame>
-void TimeFullSky(benchmark::State& state, bool fastForward, Frame frame) {
+// one that were would be replaced); a fast-forwarded frame is the tick alone.
+void TimeFullSky(benchmark::State& state, bool fastForward) {
   const GameSettings settings = DanmakuSettings(0);
   TimePlayedFrames(
       state,
@@ -65,17 +64,13 @@ void TimeFullSky(benchmark::State& state, bool fastForward, Frame frame) {
         match->fastForward = fastForward ? 1 : 0;
         return match;
       },
-      frame, [](EventDG& match) { TopUpShots(match); });
+      [fastForward](EventDG& match) { PlayFrame(match, !fastForward); }, [](EventDG& match) { TopUpShots(match); });
 }
 
-void BM_DanmakuDrawnFrame400Shots(benchmark::State& state) {
-  TimeFullSky(state, false, [](EventDG& match) { PlayFrame(match, true); });
-}
+void BM_DanmakuDrawnFrame400Shots(benchmark::State& state) { TimeFullSky(state, false); }
 BENCHMARK(BM_DanmakuDrawnFrame400Shots)->UseManualTime();
 
-void BM_DanmakuFastForwardFrame400Shots(benchmark::State& state) {
-  TimeFullSky(state, true, [](EventDG& match) { PlayFrame(match, false); });
-}
+void BM_DanmakuFastForwardFrame400Shots(benchmark::State& state) { TimeFullSky(state, true); }
 BENCHMARK(BM_DanmakuFastForwardFrame400Shots)->UseManualTime();
 
 // Whole undecided four-CPU battles, as the runner fast-forwards them; the game's own
