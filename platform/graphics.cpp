@@ -49,44 +49,15 @@ uint16_t To565(uint32_t r, uint32_t g, uint32_t b) {
   return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
 }
 
-SDL_Surface* DecodePicture(const char* path) {
-  std::vector<uint8_t> bytes;
-  if (!ReadCheckedAsset(path, kLargestPictureFile, BmpHeaderFault, bytes)) return nullptr;
-  SDL_Surface* loaded =
-      SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  if (loaded == nullptr) ReportLoadFailure(path, SDL_GetError());
-  return loaded;
-}
-
 bool LoadPicture(const char* path, Graphic& out) {
-  if (path == nullptr) return false;
-  SDL_Surface* loaded = DecodePicture(path);
-  if (loaded == nullptr) return false;
-  // Convert to 8-bit channels first so the 565 truncation is ours, not SDL's.
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (rgb == nullptr) {
-    ReportLoadFailure(path, SDL_GetError());
-    return false;
-  }
-  auto pixels = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(rgb->w) * rgb->h);
-  SDL_LockSurface(rgb);
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
-                                                        static_cast<size_t>(y) * rgb->pitch);
-    for (int x = 0; x < rgb->w; ++x) {
-      const uint32_t c = row[x];
-      (*pixels)[static_cast<size_t>(y) * rgb->w + x] = To565(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF);
-    }
-  }
-  SDL_UnlockSurface(rgb);
+  DecodedPicture picture;
+  if (!DecodePictureFile(path, picture)) return false;
   out = Graphic{};
-  out.stride = rgb->w;
-  out.w = rgb->w;
-  out.h = rgb->h;
+  out.stride = picture.width;
+  out.w = picture.width;
+  out.h = picture.height;
   out.key = g_transparentKey;
-  out.pixels = std::move(pixels);
-  SDL_FreeSurface(rgb);
+  out.pixels = std::make_shared<const std::vector<uint16_t>>(std::move(picture.pixels));
   return out.w > 0 && out.h > 0;
 }
 
@@ -227,6 +198,41 @@ bool InCircle(int64_t X, int64_t Y, int64_t cx, int64_t cy, uint64_t r2) {
 }
 
 }  // namespace
+
+// Convert to 8-bit channels first so the 565 truncation is ours, not SDL's.
+bool DecodePictureFile(const char* path, DecodedPicture& out) {
+  out = DecodedPicture{};
+  if (path == nullptr) return false;
+  std::vector<uint8_t> bytes;
+  if (!ReadCheckedAsset(path, kLargestPictureFile, BmpHeaderFault, bytes)) return false;
+  SDL_Surface* loaded =
+      SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (loaded == nullptr) {
+    ReportLoadFailure(path, SDL_GetError());
+    return false;
+  }
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (rgb == nullptr) {
+    ReportLoadFailure(path, SDL_GetError());
+    return false;
+  }
+  out.pixels.resize(static_cast<size_t>(rgb->w) * rgb->h);
+  SDL_LockSurface(rgb);
+  for (int y = 0; y < rgb->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
+                                                        static_cast<size_t>(y) * rgb->pitch);
+    for (int x = 0; x < rgb->w; ++x) {
+      const uint32_t c = row[x];
+      out.pixels[static_cast<size_t>(y) * rgb->w + x] = To565(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF);
+    }
+  }
+  SDL_UnlockSurface(rgb);
+  out.width = rgb->w;
+  out.height = rgb->h;
+  SDL_FreeSurface(rgb);
+  return true;
+}
 
 void ReleaseAllGraphics() { g_graphics.clear(); }
 int CountGraphics() { return static_cast<int>(g_graphics.size()); }

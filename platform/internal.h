@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,18 @@ bool ReadCheckedAsset(const char* path, size_t largest, HeaderCheck check,
                       std::vector<uint8_t>& bytes);
 // One line on standard error naming the file, the first time this path fails.
 void ReportLoadFailure(const char* path, const std::string& fault);
+
+// A picture file decoded to RGB565, row-major from the top; false, with the failure
+// reported, when it cannot be read or decoded.
+struct DecodedPicture {
+  int width = 0, height = 0;
+  std::vector<uint16_t> pixels;
+};
+bool DecodePictureFile(const char* path, DecodedPicture& out);
+// A sound file as 16-bit mono or stereo at the file's own rate (positions count the
+// file's sample frames); null, with the failure reported, when it cannot be read.
+struct SoundData;
+std::shared_ptr<SoundData> DecodeSoundFile(const char* path);
 
 // 24-bit bottom-up BMP of 0xRRGGBB pixels, row-major from the top.
 bool WriteBmp24(const std::string& path, int width, int height, const uint32_t* rgb);

@@ -32,9 +32,9 @@ void Log(const char* op, int handle, int arg, const char* path = "") {
   if (GetHooks().soundCall != nullptr) GetHooks().soundCall(op, handle, arg, path);
 }
 
-// Any PCM WAV SDL reads, as 16-bit mono or stereo at the file's own rate (positions
-// count the file's sample frames).
-std::shared_ptr<SoundData> LoadWav(const char* path) {
+}  // namespace
+
+std::shared_ptr<SoundData> DecodeSoundFile(const char* path) {
   if (path == nullptr) return nullptr;
   std::vector<uint8_t> file;
   if (!ReadCheckedAsset(path, kLargestSoundFile, WavChunkFault, file)) return nullptr;
@@ -75,8 +75,6 @@ std::shared_ptr<SoundData> LoadWav(const char* path) {
   return ok ? data : nullptr;
 }
 
-}  // namespace
-
 Mixer& GetMixer() { return g_mixer; }
 
 void ReleaseAllSounds() {
@@ -94,7 +92,7 @@ int CountSounds() {
 using namespace platform_internal;
 
 int LoadSoundFile(const char* path, int, int) {
-  auto data = LoadWav(path);
+  auto data = DecodeSoundFile(path);
   int handle = -1;
   if (data != nullptr) {
     handle = g_nextSound++;
