@@ -1,8 +1,6 @@
 // The software renderer: loaded pictures, the handle table and every drawing
 // operation into the 368 x 272 RGB565 back buffer. No blending: a pixel is either
 // copied or, with transparency on and equal to the picture's key, skipped.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -11,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/bmp_reader.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -199,38 +198,20 @@ bool InCircle(int64_t X, int64_t Y, int64_t cx, int64_t cy, uint64_t r2) {
 
 }  // namespace
 
-// Convert to 8-bit channels first so the 565 truncation is ours, not SDL's.
 bool DecodePictureFile(const char* path, DecodedPicture& out) {
   out = DecodedPicture{};
-  if (path == nullptr) return false;
-  std::vector<uint8_t> bytes;
-  if (!ReadCheckedAsset(path, kLargestPictureFile, BmpHeaderFault, bytes)) return false;
-  SDL_Surface* loaded =
-      SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  if (loaded == nullptr) {
-    ReportLoadFailure(path, SDL_GetError());
-    return false;
+  RgbPicture picture;
+  const bool ok = LoadAssetFile(path, kLargestPictureFile, [&](const uint8_t* data, size_t size) {
+    return ReadBmp(data, size, picture);
+  });
+  if (!ok) return false;
+  out.width = picture.width;
+  out.height = picture.height;
+  out.pixels.resize(picture.rgb.size());
+  for (size_t i = 0; i < picture.rgb.size(); ++i) {
+    const uint32_t c = picture.rgb[i];
+    out.pixels[i] = To565(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF);
   }
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (rgb == nullptr) {
-    ReportLoadFailure(path, SDL_GetError());
-    return false;
-  }
-  out.pixels.resize(static_cast<size_t>(rgb->w) * rgb->h);
-  SDL_LockSurface(rgb);
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
-                                                        static_cast<size_t>(y) * rgb->pitch);
-    for (int x = 0; x < rgb->w; ++x) {
-      const uint32_t c = row[x];
-      out.pixels[static_cast<size_t>(y) * rgb->w + x] = To565(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF);
-    }
-  }
-  SDL_UnlockSurface(rgb);
-  out.width = rgb->w;
-  out.height = rgb->h;
-  SDL_FreeSurface(rgb);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -156,10 +157,39 @@ TEST_F(AssetFilesTest, AFailedLoadNamesItsFileOnce) {
     for (size_t at = said.find(what); at != std::string::npos; at = said.find(what, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("images\\not_there_once.bmp"), 1) << said;
-  EXPECT_EQ(count("sounds\\not_there_once.wav"), 1) << said;
-  EXPECT_EQ(count("images\\not_there_tiles.bmp"), 1) << said;
+  EXPECT_EQ(count("images/not_there_once.bmp"), 1) << said;
+  EXPECT_EQ(count("sounds/not_there_once.wav"), 1) << said;
+  EXPECT_EQ(count("images/not_there_tiles.bmp"), 1) << said;
+  EXPECT_EQ(count("\\"), 0) << "paths as opened, with slashes: " << said;
   EXPECT_EQ(count("\n"), 3) << "one line each: " << said;
+}
+
+// The line says where the file was looked for: the current folder and the program's,
+// or the program's alone when the file was found there.
+TEST_F(AssetFilesTest, AFailedLoadNamesTheFolderItWasLookedForIn) {
+  const std::string here = std::filesystem::current_path().string();
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::filesystem::path beside = program / "folder-named-test";
+  std::filesystem::create_directories(beside);
+  {
+    std::ofstream broken(beside / "broken.bmp", std::ios::binary);
+    broken << "BMnot a picture";
+  }
+  const std::string elsewhere = TestTempDir();
+  std::filesystem::current_path(elsewhere);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadGraphicFile("folder-named-test\\missing.bmp", 0), -1);
+  EXPECT_EQ(LoadGraphicFile("folder-named-test\\broken.bmp", 0), -1);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  std::filesystem::current_path(here);
+  std::filesystem::remove_all(beside);
+  const std::string missing = "morvane: cannot load folder-named-test/missing.bmp (looked for in " +
+                              std::filesystem::path(elsewhere).string() + " and " +
+                              program.string() + "/): ";
+  EXPECT_NE(said.find(missing), std::string::npos) << "expected \"" << missing << "\" in: " << said;
+  const std::string broken =
+      "morvane: cannot load folder-named-test/broken.bmp (looked for in " + program.string() + "/): ";
+  EXPECT_NE(said.find(broken), std::string::npos) << "expected \"" << broken << "\" in: " << said;
 }
 
 }  // namespace
