@@ -81,7 +81,7 @@ AssetLookup LookUpAsset(const char* path) {
     if (std::filesystem::exists(beside, ec)) {
       where.path = beside;
       where.folder = program;
-    } else {
+    } else if (std::filesystem::path(program) != std::filesystem::path(where.folder + "/")) {
       where.folder += " and " + program;
     }
   }

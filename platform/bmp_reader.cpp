@@ -1,8 +1,9 @@
 // Our BMP reader. The header is judged whole before the picture is allocated: the
 // size is capped at kLargestPicture each way and uncompressed rows must fit in the
 // file, so a few damaged bytes never make it allocate more than a picture of the
-// largest size needs. RLE data is walked with every run clipped to the picture, so its
-// cost is bounded by the file and the picture, whatever the runs claim.
+// largest size needs. RLE data is judged whole before the picture is allocated, and
+// walked with every run clipped to the picture, so its cost is bounded by the file and
+// the picture, whatever the runs claim.
 #include "platform/bmp_reader.h"
 
 #include <algorithm>
@@ -169,53 +170,64 @@ const char* ReadRows(const uint8_t* data, const Header& h, const std::vector<uin
   return nullptr;
 }
 
-// RLE8 and RLE4, from the bottom row up. Pixels no run reaches keep palette colour 0;
-// runs past the right edge or the top are dropped.
-const char* ReadRle(const uint8_t* data, size_t size, const Header& h,
-                    const std::vector<uint32_t>& palette, RgbPicture& out) {
+// RLE8 and RLE4, from the bottom row up, handing each pixel that lands inside the
+// picture to `put(offset, index)`. Runs past the right edge or the top are dropped.
+template <class Put>
+const char* WalkRle(const uint8_t* data, size_t size, const Header& h, uint32_t colours, Put put) {
   const bool four = h.compression == kRle4;
-  std::vector<uint8_t> index(static_cast<size_t>(h.width * h.height), 0);
   int64_t x = 0, y = 0;  // y counts rows from the bottom
-  auto put = [&](uint32_t value) {
-    if (x < h.width && y < h.height) index[static_cast<size_t>((h.height - 1 - y) * h.width + x)] = static_cast<uint8_t>(value);
-    ++x;
+  auto pixel = [&](int64_t at, uint32_t index) {
+    if (at >= h.width || y >= h.height) return true;
+    if (index >= colours) return false;
+    put(static_cast<size_t>((h.height - 1 - y) * h.width + at), index);
+    return true;
   };
+  constexpr const char* kCut = "its RLE data ends before its end mark";
+  constexpr const char* kOutside = "a pixel with a colour outside its palette";
   size_t at = h.pixelsAt;
   for (;;) {
-    if (size - at < 2) return "its RLE data ends before its end mark";
+    if (size - at < 2) return kCut;
     const uint32_t count = data[at], value = data[at + 1];
     at += 2;
     if (count > 0) {
       // A run: the visible part only, so a run far past the edge costs nothing.
       const int64_t visible = x < h.width ? std::min<int64_t>(count, h.width - x) : 0;
-      const int64_t start = x;
-      for (int64_t i = 0; i < visible; ++i) put(four ? (i % 2 == 0 ? value >> 4 : value & 15) : value);
-      x = start + count;
+      for (int64_t i = 0; i < visible; ++i) {
+        if (!pixel(x + i, four ? (i % 2 == 0 ? value >> 4 : value & 15) : value)) return kOutside;
+      }
+      x += count;
     } else if (value == 0) {  // end of the row
       x = 0;
       ++y;
     } else if (value == 1) {  // end of the picture
-      break;
+      return nullptr;
     } else if (value == 2) {  // move right and up
-      if (size - at < 2) return "its RLE data ends before its end mark";
+      if (size - at < 2) return kCut;
       x += data[at];
       y += data[at + 1];
       at += 2;
     } else {  // `value` pixels as they are, padded to whole 16-bit words
       const size_t bytes = four ? (value + 1) / 2 : value;
       const size_t padded = bytes + (bytes & 1);
-      if (size - at < padded) return "its RLE data ends before its end mark";
+      if (size - at < padded) return kCut;
       for (uint32_t i = 0; i < value; ++i) {
         const uint8_t b = data[at + (four ? i / 2 : i)];
-        put(four ? (i % 2 == 0 ? b >> 4 : b & 15) : b);
+        if (!pixel(x + i, four ? (i % 2 == 0 ? b >> 4 : b & 15) : b)) return kOutside;
       }
+      x += value;
       at += padded;
     }
   }
-  for (size_t i = 0; i < index.size(); ++i) {
-    if (index[i] >= palette.size()) return "a pixel with a colour outside its palette";
-    out.rgb[i] = palette[index[i]];
-  }
+}
+
+// Walked once to judge the data before the picture is allocated, then to draw it.
+// Pixels no run reaches keep palette colour 0.
+const char* ReadRle(const uint8_t* data, size_t size, const Header& h,
+                    const std::vector<uint32_t>& palette, RgbPicture& out) {
+  const uint32_t colours = static_cast<uint32_t>(palette.size());
+  if (const char* bad = WalkRle(data, size, h, colours, [](size_t, uint32_t) {})) return bad;
+  out.rgb.assign(static_cast<size_t>(h.width * h.height), palette[0]);
+  WalkRle(data, size, h, colours, [&](size_t at, uint32_t index) { out.rgb[at] = palette[index]; });
   return nullptr;
 }
 
@@ -229,10 +241,9 @@ const char* ReadBmp(const uint8_t* data, size_t size, RgbPicture& out) {
   RgbPicture picture;
   picture.width = static_cast<int>(h.width);
   picture.height = static_cast<int>(h.height);
-  picture.rgb.resize(static_cast<size_t>(h.width * h.height));
-  const char* bad = h.compression == kRle8 || h.compression == kRle4
-                        ? ReadRle(data, size, h, palette, picture)
-                        : ReadRows(data, h, palette, picture);
+  const bool rle = h.compression == kRle8 || h.compression == kRle4;
+  if (!rle) picture.rgb.resize(static_cast<size_t>(h.width * h.height));
+  const char* bad = rle ? ReadRle(data, size, h, palette, picture) : ReadRows(data, h, palette, picture);
   if (bad != nullptr) return bad;
   out = std::move(picture);
   return nullptr;

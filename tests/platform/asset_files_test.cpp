@@ -89,6 +89,7 @@ TEST_F(AssetFilesTest, PicturesClaimingMoreThanTheirFileAreRefusedUnread) {
          return b;
        }(), "past the end"},
       {"no_width", Bmp(0, 4, 24, 0, 16), "no size"},
+      {"rle_4096_square_without_end", Bmp(4096, 4096, 8, 1, 300), "end mark"},
   };
   for (const Case& c : cases) {
     const std::string path = WriteFileFixture(std::string("damaged_") + c.name + ".bmp", c.bytes);
