@@ -10,17 +10,12 @@
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "support/le_bytes.h"
 
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using le_bytes::Put16;
+using le_bytes::Put32;
 
 // A BMP with a 40-byte info header claiming width x height, followed by `payload`
 // bytes of pixel data (and a 256-entry palette at 8 bits).

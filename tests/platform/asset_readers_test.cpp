@@ -12,32 +12,20 @@
 #include "platform/bmp_reader.h"
 #include "platform/mixer.h"
 #include "platform/wav_reader.h"
+#include "support/le_bytes.h"
 
 namespace {
+
+using le_bytes::Put16;
+using le_bytes::Put32;
+using le_bytes::Set16;
+using le_bytes::Set32;
 
 using Bytes = std::vector<uint8_t>;
 using platform_internal::ReadBmp;
 using platform_internal::ReadWav;
 using platform_internal::RgbPicture;
 using platform_internal::SoundData;
-
-void Put16(Bytes& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(Bytes& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void Set16(Bytes& b, size_t at, uint32_t v) {
-  b.at(at) = static_cast<uint8_t>(v);
-  b.at(at + 1) = static_cast<uint8_t>(v >> 8);
-}
-
-void Set32(Bytes& b, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.at(at + i) = static_cast<uint8_t>(v >> (8 * i));
-}
 
 // A 4 x 3 picture with a 40-byte header: 8 bits with a 4-colour palette, or 24 bits.
 Bytes GoodBmp(int bits) {

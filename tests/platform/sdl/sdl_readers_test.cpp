@@ -15,23 +15,15 @@
 #include "platform/bmp_reader.h"
 #include "platform/mixer.h"
 #include "platform/wav_reader.h"
+#include "support/le_bytes.h"
 
 namespace {
 
+using le_bytes::Put16;
+using le_bytes::Put32;
+using le_bytes::Set32;
+
 using Bytes = std::vector<uint8_t>;
-
-void Put16(Bytes& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(Bytes& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void Set32(Bytes& out, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 struct BmpShape {
   const char* name;
