@@ -1,6 +1,7 @@
-// The picture and sound loaders on arbitrary file contents: they must never crash and
-// never take more than a picture or sound of the file's own size needs, and what they
-// accept must be a usable handle that releases cleanly.
+// The picture and sound loaders, and under them our BMP and WAV readers, on arbitrary
+// file contents: they must never crash and never take more than a picture or sound of
+// the file's own size needs; what the readers take must be whole, and what the loaders
+// accept a usable handle that releases cleanly.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,7 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/bmp_reader.h"
+#include "platform/mixer.h"
 #include "platform/platform.h"
+#include "platform/wav_reader.h"
 
 namespace {
 
@@ -22,6 +26,19 @@ std::string FuzzFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  platform_internal::RgbPicture rgb;
+  if (platform_internal::ReadBmp(data, size, rgb) == nullptr &&
+      (rgb.width < 1 || rgb.width > 4096 || rgb.height < 1 || rgb.height > 4096 ||
+       rgb.rgb.size() != static_cast<size_t>(rgb.width) * rgb.height)) {
+    std::abort();
+  }
+  platform_internal::SoundData samples;
+  if (platform_internal::ReadWav(data, size, samples) == nullptr &&
+      (samples.channels < 1 || samples.channels > 2 || samples.rate <= 0 ||
+       samples.samples.size() != static_cast<size_t>(samples.frames) * samples.channels)) {
+    std::abort();
+  }
+
   static const std::string path = FuzzFile();
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) std::abort();

@@ -1,8 +1,6 @@
 // The software renderer: loaded pictures, the handle table and every drawing
 // operation into the 368 x 272 RGB565 back buffer. No blending: a pixel is either
 // copied or, with transparency on and equal to the picture's key, skipped.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -11,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/bmp_reader.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -49,44 +48,15 @@ uint16_t To565(uint32_t r, uint32_t g, uint32_t b) {
   return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
 }
 
-SDL_Surface* DecodePicture(const char* path) {
-  std::vector<uint8_t> bytes;
-  if (!ReadCheckedAsset(path, kLargestPictureFile, BmpHeaderFault, bytes)) return nullptr;
-  SDL_Surface* loaded =
-      SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  if (loaded == nullptr) ReportLoadFailure(path, SDL_GetError());
-  return loaded;
-}
-
 bool LoadPicture(const char* path, Graphic& out) {
-  if (path == nullptr) return false;
-  SDL_Surface* loaded = DecodePicture(path);
-  if (loaded == nullptr) return false;
-  // Convert to 8-bit channels first so the 565 truncation is ours, not SDL's.
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (rgb == nullptr) {
-    ReportLoadFailure(path, SDL_GetError());
-    return false;
-  }
-  auto pixels = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(rgb->w) * rgb->h);
-  SDL_LockSurface(rgb);
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
-                                                        static_cast<size_t>(y) * rgb->pitch);
-    for (int x = 0; x < rgb->w; ++x) {
-      const uint32_t c = row[x];
-      (*pixels)[static_cast<size_t>(y) * rgb->w + x] = To565(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF);
-    }
-  }
-  SDL_UnlockSurface(rgb);
+  DecodedPicture picture;
+  if (!DecodePictureFile(path, picture)) return false;
   out = Graphic{};
-  out.stride = rgb->w;
-  out.w = rgb->w;
-  out.h = rgb->h;
+  out.stride = picture.width;
+  out.w = picture.width;
+  out.h = picture.height;
   out.key = g_transparentKey;
-  out.pixels = std::move(pixels);
-  SDL_FreeSurface(rgb);
+  out.pixels = std::make_shared<const std::vector<uint16_t>>(std::move(picture.pixels));
   return out.w > 0 && out.h > 0;
 }
 
@@ -227,6 +197,23 @@ bool InCircle(int64_t X, int64_t Y, int64_t cx, int64_t cy, uint64_t r2) {
 }
 
 }  // namespace
+
+bool DecodePictureFile(const char* path, DecodedPicture& out) {
+  out = DecodedPicture{};
+  RgbPicture picture;
+  const bool ok = LoadAssetFile(path, kLargestPictureFile, [&](const uint8_t* data, size_t size) {
+    return ReadBmp(data, size, picture);
+  });
+  if (!ok) return false;
+  out.width = picture.width;
+  out.height = picture.height;
+  out.pixels.resize(picture.rgb.size());
+  for (size_t i = 0; i < picture.rgb.size(); ++i) {
+    const uint32_t c = picture.rgb[i];
+    out.pixels[i] = To565(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF);
+  }
+  return true;
+}
 
 void ReleaseAllGraphics() { g_graphics.clear(); }
 int CountGraphics() { return static_cast<int>(g_graphics.size()); }

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct Hooks {
   void (*unlockAudio)() = nullptr;
   void (*applyScale)(int scale) = nullptr;  // SetWindowScale while running
   void (*soundCall)(const char* op, int handle, int arg, const char* path) = nullptr;
+  // The folder of the running program, with its closing slash; "" when unknown.
+  std::string (*programFolder)() = nullptr;
 };
 Hooks& GetHooks();
 bool IsRunning();
@@ -47,8 +51,6 @@ struct InputState {
 InputState& GetInput();
 // The bits the keyboard adds to joypad 1.
 int KeyboardPadBits(const bool keys[256]);
-// The set-1 code of an SDL scan code, -1 for keys the game cannot name.
-int Set1FromSdlScancode(int sdlScancode);
 
 uint16_t* BackBuffer();
 
@@ -68,27 +70,40 @@ int CountSounds();
 class Mixer;
 Mixer& GetMixer();
 
-// Backslashes to slashes; then the current directory, then beside the executable.
-// Returns the path to open, or the mapped path when neither exists.
-std::string ResolveAssetPath(const char* path);
+// Where an asset name leads: backslashes to slashes; then the current directory, then
+// the program's folder (the backend's programFolder hook).
+struct AssetLookup {
+  std::string name;    // the name with slashes, as it is opened
+  std::string path;    // what is opened: the name, or the name in the program's folder
+  std::string folder;  // the folder or folders it was looked up in, for messages
+};
+AssetLookup LookUpAsset(const char* path);
 
-// Picture and sound files, read whole and checked before SDL decodes them.
+// Picture and sound files are read whole and checked before any decoding.
 constexpr int64_t kLargestPicture = 4096;  // pixels across and down
 constexpr size_t kLargestPictureFile = size_t{kLargestPicture} * kLargestPicture * 4 + 65536;
 constexpr size_t kLargestSoundFile = size_t{128} << 20;
-// Null when the header may go to SDL; else why not: a picture wider or taller than
-// kLargestPicture, or one whose pixel rows cannot fit in the file.
-const char* BmpHeaderFault(const uint8_t* data, size_t size);
-// Null when every chunk up to the sound data fits in the file; else why not.
-const char* WavChunkFault(const uint8_t* data, size_t size);
-// The asset at `path` (resolved as ResolveAssetPath does), read whole and passed by
-// `check`; false, with the failure reported, when it cannot be read, is not a regular
-// file, is larger than `largest` bytes or fails the check.
-using HeaderCheck = const char* (*)(const uint8_t* data, size_t size);
-bool ReadCheckedAsset(const char* path, size_t largest, HeaderCheck check,
-                      std::vector<uint8_t>& bytes);
-// One line on standard error naming the file, the first time this path fails.
-void ReportLoadFailure(const char* path, const std::string& fault);
+// The asset at `path` (looked up as LookUpAsset does), read whole and handed to
+// `decode`, which gives null or why it refuses the bytes. False, with the failure
+// reported, when the file cannot be read, is not a regular file, is larger than
+// `largest` bytes or is refused.
+using AssetDecoder = std::function<const char*(const uint8_t* data, size_t size)>;
+bool LoadAssetFile(const char* path, size_t largest, const AssetDecoder& decode);
+// One line on standard error naming the file and where it was looked for, the first
+// time this file fails.
+void ReportLoadFailure(const AssetLookup& where, const std::string& fault);
+
+// A picture file decoded to RGB565, row-major from the top; false, with the failure
+// reported, when it cannot be read or decoded.
+struct DecodedPicture {
+  int width = 0, height = 0;
+  std::vector<uint16_t> pixels;
+};
+bool DecodePictureFile(const char* path, DecodedPicture& out);
+// A sound file as 16-bit mono or stereo at the file's own rate (positions count the
+// file's sample frames); null, with the failure reported, when it cannot be read.
+struct SoundData;
+std::shared_ptr<SoundData> DecodeSoundFile(const char* path);
 
 // 24-bit bottom-up BMP of 0xRRGGBB pixels, row-major from the top.
 bool WriteBmp24(const std::string& path, int width, int height, const uint32_t* rgb);

@@ -1,7 +1,5 @@
-// Sound operations over the shared mixer: WAV loading and the handle table. Every
+// Sound operations over the shared mixer: loading and the handle table. Every
 // change to the mixer happens under the backend's audio lock.
-#include <SDL.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/internal.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
+#include "platform/wav_reader.h"
 
 namespace platform_internal {
 namespace {
@@ -32,50 +31,15 @@ void Log(const char* op, int handle, int arg, const char* path = "") {
   if (GetHooks().soundCall != nullptr) GetHooks().soundCall(op, handle, arg, path);
 }
 
-// Any PCM WAV SDL reads, as 16-bit mono or stereo at the file's own rate (positions
-// count the file's sample frames).
-std::shared_ptr<SoundData> LoadWav(const char* path) {
-  if (path == nullptr) return nullptr;
-  std::vector<uint8_t> file;
-  if (!ReadCheckedAsset(path, kLargestSoundFile, WavChunkFault, file)) return nullptr;
-  SDL_AudioSpec spec;
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  if (SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr) {
-    ReportLoadFailure(path, SDL_GetError());
-    return nullptr;
-  }
-  std::vector<uint8_t>().swap(file);  // SDL holds its own copy of the samples
+}  // namespace
+
+std::shared_ptr<SoundData> DecodeSoundFile(const char* path) {
   auto data = std::make_shared<SoundData>();
-  data->rate = spec.freq;
-  data->channels = spec.channels >= 2 ? 2 : 1;
-  SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                      static_cast<Uint8>(data->channels), spec.freq);
-  bool ok = built >= 0 && spec.freq > 0;
-  if (ok) {
-    std::unique_ptr<Uint8[]> work(new Uint8[static_cast<size_t>(length) * (cvt.len_mult > 0 ? cvt.len_mult : 1)]);
-    std::copy_n(buffer, length, work.get());  // an empty data chunk gives no buffer at all
-    cvt.buf = work.get();
-    cvt.len = static_cast<int>(length);
-    if (built == 0 || SDL_ConvertAudio(&cvt) == 0) {
-      const size_t bytes = built == 0 ? length : static_cast<size_t>(cvt.len_cvt);
-      const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(data->channels);
-      data->frames = static_cast<int64_t>(bytes / frameBytes);
-      data->samples.resize(static_cast<size_t>(data->frames) * data->channels);
-      std::copy_n(work.get(), data->samples.size() * sizeof(int16_t),
-                  reinterpret_cast<Uint8*>(data->samples.data()));
-    } else {
-      ok = false;
-    }
-  }
-  SDL_FreeWAV(buffer);
-  if (!ok) ReportLoadFailure(path, "its sample format cannot be converted");
+  const bool ok = LoadAssetFile(path, kLargestSoundFile, [&](const uint8_t* bytes, size_t size) {
+    return ReadWav(bytes, size, *data);
+  });
   return ok ? data : nullptr;
 }
-
-}  // namespace
 
 Mixer& GetMixer() { return g_mixer; }
 
@@ -94,7 +58,7 @@ int CountSounds() {
 using namespace platform_internal;
 
 int LoadSoundFile(const char* path, int, int) {
-  auto data = LoadWav(path);
+  auto data = DecodeSoundFile(path);
   int handle = -1;
   if (data != nullptr) {
     handle = g_nextSound++;

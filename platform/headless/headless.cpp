@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "platform/internal.h"
@@ -52,6 +53,23 @@ void LogSound(const char* op, int handle, int arg, const char* path) {
   S().soundLog.push_back({S().frame, op, handle, arg, path});
 }
 
+// The folder of the test program, as the real backend finds the game's.
+std::string ProgramFolder() {
+  static const std::string folder = [] {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec || !exe.has_parent_path() ? std::string() : exe.parent_path().string() + "/";
+  }();
+  return folder;
+}
+
+void SetHooks() {
+  Hooks& hooks = GetHooks();
+  hooks = Hooks{};
+  hooks.soundCall = LogSound;
+  hooks.programFolder = ProgramFolder;
+}
+
 }  // namespace
 
 namespace headless {
@@ -75,8 +93,7 @@ void Reset() {
   GetInput() = InputState{};
   ReleaseAllGraphics();
   ReleaseAllSounds();
-  GetHooks() = Hooks{};
-  GetHooks().soundCall = LogSound;
+  SetHooks();
   s.mixed.clear();
   ResetConfig();
   SetTransparentColor(255, 0, 255);
@@ -141,9 +158,7 @@ int StartPlatform() {
   GetInput() = InputState{};
   GetInput().padCount = s.joypads;
   SeedRandom(s.seed ? *s.seed : SeedFromTime());
-  Hooks& hooks = GetHooks();
-  hooks = Hooks{};
-  hooks.soundCall = LogSound;
+  SetHooks();
   GetMixer().SetOutputRate(kOutputRate);
   SetRunning(true);
   return 0;

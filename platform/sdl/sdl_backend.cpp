@@ -27,6 +27,7 @@
 #include "platform/internal.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_scancodes.h"
 
 using namespace platform_internal;
 
@@ -193,6 +194,19 @@ void ClosePads() {
 
 void AudioCallback(void*, Uint8* stream, int length) {
   GetMixer().Mix(reinterpret_cast<int16_t*>(stream), length / (2 * static_cast<int>(sizeof(int16_t))));
+}
+
+// Asked once: the program does not move while it runs.
+std::string ProgramFolder() {
+  static const std::string folder = [] {
+    std::string result;
+    if (char* p = SDL_GetBasePath()) {
+      result = p;
+      SDL_free(p);
+    }
+    return result;
+  }();
+  return folder;
 }
 
 void LockAudio() { SDL_LockAudioDevice(g.audio); }
@@ -449,6 +463,7 @@ void Shutdown() {
   if (g.audio != 0) SDL_CloseAudioDevice(g.audio);
   g.audio = 0;
   GetHooks() = Hooks{};
+  GetHooks().programFolder = ProgramFolder;
   ReleaseAllSounds();
   ReleaseAllGraphics();
   ClosePads();
@@ -474,6 +489,7 @@ void Shutdown() {
 
 int StartPlatform() {
   if (g.started) return -1;
+  GetHooks().programFolder = ProgramFolder;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // Without this SDL backs the window surface with a texture on a GL renderer.

@@ -4,22 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "support/le_bytes.h"
 
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using le_bytes::Put16;
+using le_bytes::Put32;
 
 // A BMP with a 40-byte info header claiming width x height, followed by `payload`
 // bytes of pixel data (and a 256-entry palette at 8 bits).
@@ -88,6 +84,7 @@ TEST_F(AssetFilesTest, PicturesClaimingMoreThanTheirFileAreRefusedUnread) {
          return b;
        }(), "past the end"},
       {"no_width", Bmp(0, 4, 24, 0, 16), "no size"},
+      {"rle_4096_square_without_end", Bmp(4096, 4096, 8, 1, 300), "end mark"},
   };
   for (const Case& c : cases) {
     const std::string path = WriteFileFixture(std::string("damaged_") + c.name + ".bmp", c.bytes);
@@ -156,10 +153,39 @@ TEST_F(AssetFilesTest, AFailedLoadNamesItsFileOnce) {
     for (size_t at = said.find(what); at != std::string::npos; at = said.find(what, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("images\\not_there_once.bmp"), 1) << said;
-  EXPECT_EQ(count("sounds\\not_there_once.wav"), 1) << said;
-  EXPECT_EQ(count("images\\not_there_tiles.bmp"), 1) << said;
+  EXPECT_EQ(count("images/not_there_once.bmp"), 1) << said;
+  EXPECT_EQ(count("sounds/not_there_once.wav"), 1) << said;
+  EXPECT_EQ(count("images/not_there_tiles.bmp"), 1) << said;
+  EXPECT_EQ(count("\\"), 0) << "paths as opened, with slashes: " << said;
   EXPECT_EQ(count("\n"), 3) << "one line each: " << said;
+}
+
+// The line says where the file was looked for: the current folder and the program's,
+// or the program's alone when the file was found there.
+TEST_F(AssetFilesTest, AFailedLoadNamesTheFolderItWasLookedForIn) {
+  const std::string here = std::filesystem::current_path().string();
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::filesystem::path beside = program / "folder-named-test";
+  std::filesystem::create_directories(beside);
+  {
+    std::ofstream broken(beside / "broken.bmp", std::ios::binary);
+    broken << "BMnot a picture";
+  }
+  const std::string elsewhere = TestTempDir();
+  std::filesystem::current_path(elsewhere);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadGraphicFile("folder-named-test\\missing.bmp", 0), -1);
+  EXPECT_EQ(LoadGraphicFile("folder-named-test\\broken.bmp", 0), -1);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  std::filesystem::current_path(here);
+  std::filesystem::remove_all(beside);
+  const std::string missing = "morvane: cannot load folder-named-test/missing.bmp (looked for in " +
+                              std::filesystem::path(elsewhere).string() + " and " +
+                              program.string() + "/): ";
+  EXPECT_NE(said.find(missing), std::string::npos) << "expected \"" << missing << "\" in: " << said;
+  const std::string broken =
+      "morvane: cannot load folder-named-test/broken.bmp (looked for in " + program.string() + "/): ";
+  EXPECT_NE(said.find(broken), std::string::npos) << "expected \"" << broken << "\" in: " << said;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // distinct: pixel (u, v) of a test picture has the 565 value (u << 11) | (v << 5) | 1.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <climits>
@@ -447,10 +446,8 @@ TEST_F(RendererTest, BackslashPathsAndTheExecutableFolder) {
   EXPECT_GT(fromCwd, 0) << "backslashes map to slashes, relative to the current directory";
 
   // Beside the executable, when the current directory does not have it.
-  char* base = SDL_GetBasePath();
-  ASSERT_NE(base, nullptr);
-  const std::filesystem::path beside = std::filesystem::path(base) / "h1-lookup-test";
-  SDL_free(base);
+  const std::filesystem::path beside =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "h1-lookup-test";
   std::filesystem::create_directories(beside);
   std::filesystem::copy_file(dir + "/images/lookup.bmp", beside / "x.bmp",
                              std::filesystem::copy_options::overwrite_existing);

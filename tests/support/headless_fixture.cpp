@@ -7,23 +7,17 @@
 #include <filesystem>
 
 #include "platform/internal.h"
+#include "support/le_bytes.h"
 
 namespace {
+
+using le_bytes::Put16;
+using le_bytes::Put32;
 
 void ResetHeadless() {
   headless::Reset();
   headless::SetRandomSeed(kTestSeed);
   headless::SetJoypadCount(0);
-}
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
 }
 
 }  // namespace
