@@ -17,7 +17,8 @@ namespace {
 enum class Names {
   kTeamShort,  // the team edit's: the eight teams
   kTeamFull,   // the character select and results: the eight teams and the player teams
-  kPickable,   // the team edit's: every character, the random pick and an empty slot
+  kCharacter,  // the character select and the match panels: the 59 characters
+  kPickable,   // the team edit's: the characters, the random pick and an empty slot
   kSpoken,     // the message lines: a name followed by each of its dialogue lines
 };
 
@@ -59,12 +60,12 @@ std::vector<Box> Boxes() {
     boxes.push_back({"character select team", "images\\bgCharSele.bmp", 0, panelX[p], {panelY[p] + 16},
                      panelX[p] + 102, Names::kTeamFull, dx, dy});
     boxes.push_back({"character select name", "images\\bgCharSele.bmp", 0, panelX[p] + 8, {panelY[p] + 32},
-                     panelX[p] + 102, Names::kPickable, dx, dy});
+                     panelX[p] + 102, Names::kCharacter, dx, dy});
   }
   for (int i = 0; i < 4; ++i) {
     const int m = 32 + 80 * i;
-    boxes.push_back({"match band name", "images\\bgSystemBottom.bmp", 184, m, {200}, m + 70, Names::kPickable});
-    boxes.push_back({"danmaku band name", "images\\bgSystemBottomDG.bmp", 176, m, {192}, m + 70, Names::kPickable});
+    boxes.push_back({"match band name", "images\\bgSystemBottom.bmp", 184, m, {200}, m + 70, Names::kCharacter});
+    boxes.push_back({"danmaku band name", "images\\bgSystemBottomDG.bmp", 176, m, {192}, m + 70, Names::kCharacter});
   }
   return boxes;
 }
@@ -79,10 +80,13 @@ std::vector<std::u16string> NamesOf(Names names) {
       for (int16_t t = 0; t < kTeamCount; ++t) out.push_back(GetTeamName(t));
       for (int16_t t = 11; t <= 14; ++t) out.push_back(GetTeamName(t));
       break;
+    case Names::kCharacter:
     case Names::kPickable:
       for (int r = 0; r < kRosterSize; ++r) out.push_back(GetCharacterName(static_cast<uint32_t>(r)));
-      out.push_back(GetCharacterName(kRosterRandom));
-      out.push_back(u"？？？");
+      if (names == Names::kPickable) {
+        out.push_back(GetCharacterName(kRosterRandom));
+        out.push_back(u"？？？");
+      }
       break;
     case Names::kSpoken:
       for (int16_t r = 0; r < kRosterSize; ++r) {

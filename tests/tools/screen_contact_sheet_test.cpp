@@ -36,7 +36,7 @@ class ScreenContactSheetTest : public AssetTest {
     for (int p = 0; p < 4; ++p) {
       context.series.team[p] = teams[p];
       for (int s = 0; s < 6; ++s) {
-        context.series.lineup[p][s] = static_cast<int16_t>(p == 3 ? 19 + s : 6 * teams[p] + s);
+        context.series.lineup[p][s] = static_cast<int16_t>(p == 3 ? 48 + s : 6 * teams[p] + s);
         context.series.gauge[p][s] = 255;
       }
       context.settings.playerKind[p] = 2;
