@@ -6,6 +6,8 @@
 
 namespace {
 
+// The team edit writes the short names in a box seven characters wide; the full names
+// (up to eight) appear only on the character select and results screens.
 const char16_t* const kTeamNames[kTeamCount] = {
     u"ほしふりむら",
     u"あかつききしだん",
@@ -13,14 +15,14 @@ const char16_t* const kTeamNames[kTeamCount] = {
     u"みなとのかいぞく",
     u"こおりのもり",
     u"まほうがくえん",
-    u"からくりこうぼう",
+    u"からくりこうば",
     u"そらのみやこ",
 };
 
 // Only teams 1, 3 and 5 shorten their names for the exhibition menu.
 const char16_t* const kTeamShortNames[kTeamCount] = {
     u"ほしふりむら", u"きしだん",       u"くろねこどう",     u"かいぞく",
-    u"こおりのもり", u"がくえん",       u"からくりこうぼう", u"そらのみやこ",
+    u"こおりのもり", u"がくえん",       u"からくりこうば",   u"そらのみやこ",
 };
 
 const char16_t* const kPlayerTeamNames[4] = {

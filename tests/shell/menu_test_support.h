@@ -138,18 +138,8 @@ inline ::testing::AssertionResult TextShown(const ShownText& t,
     const int x = t.x + 8 * static_cast<int>(i);
     const int seen = font_fixture::GlyphAt(screen, x, t.y);
     if (seen != expected) {
-      std::string utf8;
-      for (char16_t c : t.text) {
-        if (c < 0x80) {
-          utf8 += static_cast<char>(c);
-        } else {
-          utf8 += static_cast<char>(0xE0 | (c >> 12));
-          utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-          utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-      }
       return ::testing::AssertionFailure()
-             << "\"" << utf8 << "\" at (" << t.x << ", " << t.y << "): character " << i
+             << "\"" << Utf8(t.text) << "\" at (" << t.x << ", " << t.y << "): character " << i
              << " at (" << x << ", " << t.y << ") expected glyph " << expected << ", saw "
              << (seen == font_fixture::kEmpty ? "nothing" : seen == font_fixture::kMixed
                                                                ? "a mixed cell"

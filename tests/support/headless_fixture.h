@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,9 @@ void ScriptRandomDraws(const RandomDrawScript& draws);
 // $MORVANE_TEST_OUT/<name>.bmp for a person to look at. Does nothing when the variable
 // is unset. Returns the path written, or "".
 std::string SaveTestScreenshot(const std::string& name, bool backBuffer = false);
+
+// The text in UTF-8, for failure messages.
+std::string Utf8(std::u16string_view text);
 
 // A folder of this test program's own under the system temp folder (made on first use).
 std::string TestTempDir();

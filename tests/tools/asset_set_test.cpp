@@ -47,12 +47,13 @@ TEST_F(AssetSetTest, EveryWholePictureLoadsAtItsSize) {
       {"images\\bgKakutou01.bmp", 368, 160},   {"images\\bgDanmaku.bmp", 368, 160},
       {"images\\bgTamawari.bmp", 368, 160},    {"images\\bgCrossEffect.bmp", 56, 40},
   };
-  // courses 3, 5, 11, 12 and 14 are 360 long, the rest 496
+  // courses 3, 5, 11, 12 and 14 are 360 long, their pictures as wide as the screen;
+  // the rest 496
   const std::set<int> shortCourses = {3, 5, 11, 12, 14};
   std::vector<std::string> coursePaths;
   for (int c = 1; c <= 16; ++c) coursePaths.push_back(Num("images\\bgCross%02d.bmp", c));
   for (int c = 1; c <= 16; ++c)
-    pictures.push_back({coursePaths[c - 1].c_str(), shortCourses.count(c) ? 360 : 496, 160});
+    pictures.push_back({coursePaths[c - 1].c_str(), shortCourses.count(c) ? 368 : 496, 160});
   for (const Picture& p : pictures) {
     int h = LoadGraphicFile(p.path, 0);
     ASSERT_GT(h, 0) << p.path << " should load";

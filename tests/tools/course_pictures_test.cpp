@@ -5,6 +5,7 @@
 // (x, y, z) shows at picture row y - z - 24.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -110,12 +111,15 @@ int Row(int y, int z) { return y - z - 24; }
 
 using CoursePictureFiles = AssetTest;
 
-TEST_F(CoursePictureFiles, EachCourseLoadsItsPictureAsWideAsTheCourse) {
+TEST_F(CoursePictureFiles, EachCourseLoadsItsPictureAsWideAsTheCourseAndTheScreen) {
   for (int n = 1; n <= 16; ++n) {
     const auto map = MakeCourse(n);
     const int h = LoadGraphicFile(map->BackgroundFile().c_str(), 0);
     ASSERT_GT(h, 0) << map->BackgroundFile() << " should load";
-    EXPECT_EQ(GraphicWidth(h), map->width) << "course " << n << ": the camera stops where the picture ends";
+    // The camera stops where a long course ends; a short one never scrolls, and its
+    // picture still fills the screen.
+    EXPECT_EQ(GraphicWidth(h), std::max<int>(map->width, headless::kScreenWidth))
+        << "course " << n << " (" << map->width << " long)";
     EXPECT_EQ(GraphicHeight(h), 160) << "course " << n;
     ReleaseGraphic(h, 0);
   }

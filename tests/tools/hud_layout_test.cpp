@@ -1,6 +1,7 @@
 // The pictures leave room for what the game writes on them: every text lands on a calm,
 // dark part of its panel (no border, marker or coloured line under it), and the place
 // pictures hide the black box the game paints beneath them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,14 +85,40 @@ TEST_F(HudLayoutTest, EveryMatchBandLeavesItsTextsOnCalmBlocks) {
     for (int i = 0; i < 4; ++i) {
       const int m = 32 + 80 * i;
       std::vector<Area> areas = {
-          // the longest name is four characters, its voicing marks in the cell row above
-          {"name and its marks", m, band.nameY - 8, m + 32, band.nameY + 8},
+          // the longest name is five characters, its voicing marks in the cell row above
+          {"name and its marks", m, band.nameY - 8, m + 40, band.nameY + 8},
           {"vitality", m, band.nameY + 8, m + 24, band.nameY + 16},
           {"score, six digits and a sign", m, 224, m + 56, 232},
       };
       if (band.danmaku) areas.push_back({"lives, shots and their word", m, 208, m + 64, 216});
       for (const Area& a : areas) EXPECT_EQ(Unquiet(a), "") << band.file << ", player " << i;
     }
+  }
+}
+
+// The vitality bar as every match panel draws it: the fill, then the bar picture over
+// it, then the vitality in white digits ending at m + 16 on the row above the bar's.
+TEST_F(HudLayoutTest, VitalityDigitsReadOverTheBar) {
+  const int m = 32, fill = MakeColor(255, 120, 48);
+  // Where the bar picture draws on its own: nothing light under the digits.
+  ClearScreen();
+  DrawGraphic(m, 209, hud[1], 1);
+  EXPECT_EQ(Unquiet({"the bar picture under the digits", m, 209, m + 24, 217}), "")
+      << "a light line of the bar's own would cross the digits";
+  // The fill still shows there, dimmed, on a quarter of the digits' cells at least.
+  for (int vitality : {255, 60, 15}) {
+    ClearScreen();
+    PaintBox(m, 209, static_cast<int16_t>(m + vitality / 5), 216, fill, 1);
+    DrawGraphic(m, 209, hud[1], 1);
+    const uint16_t* px = headless::BackBuffer();
+    int shown = 0, filled = 0;
+    for (int y = 209; y < 216; ++y)
+      for (int x = m; x < m + std::min(24, vitality / 5); ++x) {
+        ++filled;
+        shown += px[y * headless::kScreenWidth + x] == fill;
+      }
+    EXPECT_GE(4 * shown, filled) << "vitality " << vitality << ": the bar should still show under the digits ("
+                                 << shown << " of " << filled << " fill pixels)";
   }
 }
 

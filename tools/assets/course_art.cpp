@@ -175,15 +175,19 @@ Canvas DrawCourse(int n) {
   const CourseModel m = BuildCourseModel(n);
   if (m.data == nullptr) return Canvas();
   const Palette& p = PaletteOf(n);
-  Canvas c(m.width, kRows);
+  Canvas c(std::max(m.width, kScreenWidth), kRows);
   Backdrop(c, p, 100u + static_cast<uint32_t>(n));
   if (m.sideView) {
     PaintSideView(m, p, c);
-    return c;
+  } else {
+    PaintTopView(m, p, c);
+    PaintClimbs(m, c);
+    PaintStartLine(m, c);
+    PaintStartLedge(m, c);
   }
-  PaintTopView(m, p, c);
-  PaintClimbs(m, c);
-  PaintStartLine(m, c);
-  PaintStartLedge(m, c);
+  // A course shorter than the screen never scrolls: its last column runs on to the
+  // screen's edge, so no strip of the cleared screen shows beside it.
+  for (int x = m.width; x < c.width(); ++x)
+    for (int r = 0; r < kRows; ++r) c.Set(x, r, c.At(m.width - 1, r));
   return c;
 }

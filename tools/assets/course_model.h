@@ -17,6 +17,8 @@
 namespace course_art {
 
 constexpr int kRows = 160;
+// The game's screen is this wide; no course picture is narrower.
+constexpr int kScreenWidth = 368;
 constexpr int RowOf(int y, int z) { return y - z - 24; }
 
 enum class CellKind : uint8_t {

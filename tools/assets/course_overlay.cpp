@@ -99,7 +99,7 @@ void OutlineSideView(const CourseModel& m, Canvas& out) {
 Canvas DrawCourseOverlay(int n, const Canvas& drawn) {
   using namespace course_art;
   const CourseModel m = BuildCourseModel(n);
-  if (m.data == nullptr || drawn.width() != m.width) return Canvas();
+  if (m.data == nullptr || drawn.width() < m.width) return Canvas();
   const Canvas picture = drawn.Scaled(2);
   Canvas out(picture.width(), picture.height());
   for (int r = 0; r < out.height(); ++r)

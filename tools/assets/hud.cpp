@@ -88,30 +88,41 @@ Canvas DrawSystemSheet(const FontCells& font) {
   // row 0: 8 high
   Cell(s, 0, 0, 8, 8, true, [](Canvas& c) { Star(c, 4, 4, 3.6, Rgb{255, 240, 140}, 4, 0); c.Set(4, 4, kWhite); });  // 0 spark
   Cell(s, 8, 0, 56, 8, false, [](Canvas& c) {  // 1 vitality bar frame, open inside
+    // The game writes the vitality (up to three digits) over the bar's first 24
+    // columns, on the rows of the frame's lines. There the frame has no light line of
+    // its own: a dark dither lets half of the fill through, dimmed, so the white digits
+    // read and the bar still shows how much is left.
+    constexpr int kDigits = 24;
+    const Rgb dim{16, 16, 40};
+    for (int y = 1; y < 7; ++y)
+      for (int x = 1; x < kDigits; ++x)
+        if ((x + y) % 2 == 0) c.Set(x, y, dim);
     c.Frame(0, 0, 56, 8, kInk);
-    c.Frame(1, 1, 55, 7, Rgb{248, 248, 248});
-    for (int x = 11; x < 55; x += 10) c.Set(x, 6, Rgb{248, 248, 248});
+    c.Frame(kDigits, 1, 55, 7, Rgb{248, 248, 248});
+    for (int x = 31; x < 55; x += 10) c.Set(x, 6, Rgb{248, 248, 248});
   });
   for (int p = 0; p < 5; ++p)  // player badges and the free badge
     Cell(s, 64 + 16 * p, 0, 16, 8, false, [&](Canvas& c) {
-      // A small tab at the cell's lower left: the team edit lays the cell over the lower
-      // half of a face, and the faces look to the right, so the tab keeps to the jaw
-      // behind the mouth and leaves the face clear.
-      Rgb bg = p < 4 ? kPlayerColours[p] : Rgb{120, 120, 128};
-      c.Rect(1, 1, 6, 7, bg);
-      c.Rect(1, 7, 6, 8, Shade(bg, 0.55));
-      for (int x : {1, 5}) {
+      // Small, at the cell's lower left: the team edit lays the cell over the lower half
+      // of a face, and the faces look to the right, so the mark keeps to the ear and
+      // cheek behind the eyes and mouth. A holder's tab carries his number; the free
+      // mark is only a dot, as every free cell shows one.
+      if (p == 4) {
+        c.Rect(0, 5, 3, 8, Rgb{120, 120, 128});
+        c.Set(1, 6, kWhite);
+        return;
+      }
+      const Rgb bg = kPlayerColours[p];
+      c.Rect(0, 1, 5, 7, bg);
+      c.Rect(0, 7, 5, 8, Shade(bg, 0.55));
+      for (int x : {0, 4}) {
         c.Set(x, 1, kKey);
         c.Set(x, 7, kKey);
       }
-      if (p < 4) {
-        const Canvas& digit = font.cells[111 + p];  // the small digits 1 to 4
-        for (int y = 0; y < 8; ++y)
-          for (int x = 0; x < 8; ++x)
-            if (digit.At(x, y) == kSmallDigitColour) c.Set(x - 1, y, kWhite);
-      } else {
-        c.Rect(2, 4, 5, 5, kWhite);
-      }
+      const Canvas& digit = font.cells[111 + p];  // the small digits 1 to 4
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+          if (digit.At(x, y) == kSmallDigitColour) c.Set(x - 2, y, kWhite);
     });
   Cell(s, 144, 0, 8, 8, true, [](Canvas& c) {  // 11 where shots hit
     Ring(c, 4, 4, 2.2, 3.6, Rgb{255, 64, 64}, 0, 0, 8, 8);
@@ -353,7 +364,7 @@ Canvas DrawPanel(int which, const FontCells& font) {
   c.Gradient(0, 0, 368, h, Rgb{28, 32, 72}, Rgb{12, 12, 32});
   c.Rect(0, 0, 368, 2, Rgb{120, 140, 220});
   // The game writes each name at (m, nameY) with voicing marks in the 8 rows above, so
-  // the block's coloured top sits above those rows. Names are at most four characters;
+  // the block's coloured top sits above those rows. Names are at most five characters;
   // the player tab hangs at the right, over the mark rows no name uses.
   const int nameY = (which == 1 ? 200 : 192) - top;
   for (int i = 0; i < 4; ++i) {
@@ -366,7 +377,9 @@ Canvas DrawPanel(int which, const FontCells& font) {
     c.Rect(m + 50, y1 + 10, m + 70, y1 + 11, Shade(kPlayerColours[i], 0.55));
     DrawText(c, font, m + 52, y1 + 2, std::u32string{U"１２３４"[i], U'Ｐ'});
   }
-  int my = 238 - top;
+  // The message window: its first line is written at 240 with voicing marks in the
+  // three rows above, so its border keeps above them, below the blocks.
+  int my = 235 - top;
   c.Rect(24, my, 344, h - 2, Rgb{8, 8, 24});
   c.Frame(24, my, 344, h - 2, Rgb{100, 116, 200});
   return c;

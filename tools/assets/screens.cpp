@@ -74,6 +74,9 @@ Canvas Exhibition(const FontCells& font) {
   Backplate(c, Rgb{24, 60, 96}, Rgb{16, 24, 48}, 2);
   Window(c, 64, 40, 304, 80, Rgb{16, 24, 56}, Rgb{120, 160, 230});
   Window(c, 64, 82, 304, 156, Rgb{16, 24, 56}, Rgb{120, 160, 230});
+  // The game writes the music choices on two lines (the five team tracks, then the
+  // common one, none and random), so one band holds both as one row.
+  c.Rect(68, 134, 300, 154, Rgb{26, 38, 80});
   Window(c, 64, 160, 304, 212, Rgb{16, 24, 56}, Rgb{120, 160, 230});
   Window(c, 64, 232, 304, 252, Rgb{56, 24, 32}, Rgb{230, 140, 120});
   DrawText(c, font, 128, 16, U"るーる　せってい");
@@ -91,6 +94,9 @@ Canvas Exhibition(const FontCells& font) {
   DrawText(c, font, 136, 240, U"Ａ：つぎへ　Ｂ：もどる");
   return c;
 }
+
+// Rows a grid face sits below its cell's top.
+constexpr int kFaceDrop = 5;
 
 Canvas TeamSelect(const FontCells&) {
   Canvas c(368, 272);
@@ -115,9 +121,10 @@ Canvas TeamSelect(const FontCells&) {
         c.Rect(x + 15, y + 13, x + 17, y + 17, kWhite);
         c.Rect(x + 15, y + 19, x + 17, y + 21, kWhite);
       } else {
-        // high in the cell: the game puts the owner's badge over its lower part
+        // Low in the cell: the game writes the holder's label and captain mark over its
+        // top rows, so those fall on the hair above the brow and the eyes stay clear.
         Canvas face = DrawFace(r, FaceView::Front).Crop(8, 0, 32, 26);
-        c.Blit(face, x, y + 1);
+        c.Blit(face, x, y + kFaceDrop);
       }
     }
   }
