@@ -114,4 +114,7 @@ int CountJoypads();
 // 0x1001: joypad 1 merged with the keyboard; 2..4: joypads 2 to 4. Bits: down 0x1,
 // left 0x2, right 0x4, up 0x8, button n 0x10 << n. A missing pad reads 0.
 constexpr int kPadOneWithKeyboard = 0x1001;
+// Every bit a pad can report: the four directions and buttons 0 to 26 (a joystick's
+// further buttons are not read); the sign bit never.
+constexpr int kPadBitsReported = 0x7FFFFFFF;
 int ReadPadBits(int pad);

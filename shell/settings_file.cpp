@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/platform.h"
+
 namespace {
 
 struct SaveWriteResult {
@@ -107,6 +109,13 @@ SaveWriteResult WriteRecord(const SaveBytes& bytes, const char* path) {
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return {false, 0, "not a regular file"};
+  // A file start-up could not read may hold the player's key maps: a save of the
+  // defaults plus one change must not replace it.
+  if (exists) {
+    const int probe = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0) return {false, 0, "the file was kept because it could not be read"};
+    close(probe);
+  }
   if (exists && access(target.c_str(), W_OK) != 0) return {false, errno};
   if (!exists && errno != ENOENT) return {false, errno};
 
@@ -193,10 +202,35 @@ void ApplySaveRecord(const SaveRecord& record, GameSettings& settings, double& s
   startupScale = record.windowScale;
 }
 
+bool KeyMapIsSound(const KeyMap& map) {
+  uint32_t used = 0;
+  for (const int32_t bits : map.buttonBits) {
+    const auto bit = static_cast<uint32_t>(bits);
+    const bool single = bit != 0 && (bit & (bit - 1)) == 0;
+    if (!single || (bit & static_cast<uint32_t>(kPadBitsReported)) == 0 || (used & bit) != 0) {
+      return false;
+    }
+    used |= bit;
+  }
+  return true;
+}
+
 bool ReadSettingsBytes(const uint8_t* bytes, size_t size, GameSettings& settings,
-                       double& startupScale) {
+                       double& startupScale, const char* name) {
   SaveRecord record;
   if (!DecodeSaveRecord(bytes, size, record)) return false;
+  // The record is otherwise taken as it stands, but a map with a button on no bit, on a
+  // bit no pad reports or on another button's bit leaves the pads unusable with nothing
+  // on screen to say why: that player starts from the default map instead.
+  const GameSettings defaults;
+  for (int p = 0; p < 4; ++p) {
+    if (KeyMapIsSound(record.keyMaps[p])) continue;
+    record.keyMaps[p] = defaults.keyMaps[p];
+    if (name != nullptr) {
+      std::fprintf(stderr, "morvane: player %d's button map in %s is damaged; the default map is used\n",
+                   p + 1, name);
+    }
+  }
   ApplySaveRecord(record, settings, startupScale);
   return true;
 }
@@ -212,7 +246,7 @@ bool ReadSettingsFile(GameSettings& settings, double& startupScale, const char* 
   size_t got = 0;
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) got = ReadUpTo(fd, bytes.data(), bytes.size());
   close(fd);
-  return ReadSettingsBytes(bytes.data(), got, settings, startupScale);
+  return ReadSettingsBytes(bytes.data(), got, settings, startupScale, path);
 }
 
 bool WriteSettingsFile(const GameSettings& settings, const char* path) {

@@ -1,9 +1,11 @@
 // wexla.dat: the options and the four key maps in one 144-byte little-endian record.
 // Reading applies it only when all 144 bytes of a regular file are there and the tag is
-// 41. Writing goes through a temporary file beside the file (beside a link's target, so
-// a link stays a link), so a failed write leaves the old file; where no temporary can be
-// made it writes the file in place. The settings in memory stand whatever happens; a
-// failed write says so on standard error.
+// 41; a player's key map that no pad could work is replaced by the default. Writing goes
+// through a temporary file beside the file (beside a link's target, so a link stays a
+// link), so a failed write leaves the old file; where no temporary can be made it writes
+// the file in place. A file that exists but cannot be read is never written over: it may
+// hold the player's maps. The settings in memory stand whatever happens; a failed write
+// says so on standard error.
 #pragma once
 
 #include <array>
@@ -39,9 +41,15 @@ SaveRecord MakeSaveRecord(const GameSettings& settings);
 // only when the window opens.
 void ApplySaveRecord(const SaveRecord& record, GameSettings& settings, double& startupScale);
 
-// Decode and apply; true when a record was applied.
+// True when every game button maps to exactly one bit a pad can report and no two of
+// the map's buttons share a bit.
+bool KeyMapIsSound(const KeyMap& map);
+
+// Decode and apply; true when a record was applied. A player whose map is not sound gets
+// the default map and, unless `name` is null, standard error says so once, naming the
+// file as `name`; the record's other fields are taken all the same.
 bool ReadSettingsBytes(const uint8_t* bytes, size_t size, GameSettings& settings,
-                       double& startupScale);
+                       double& startupScale, const char* name = kSettingsFile);
 
 // The file must be a regular file that opens for reading and writing; it is never
 // created here.

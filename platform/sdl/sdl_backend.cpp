@@ -28,6 +28,7 @@
 #include "platform/mixer.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_scancodes.h"
+#include "platform/sdl/start_keys.h"
 
 using namespace platform_internal;
 
@@ -163,6 +164,7 @@ void ReadInput() {
     const int code = Set1FromSdlScancode(sc);
     if (code >= 0) input.keys[code] = true;
   }
+  start_keys::AddTo(input.keys);
   for (size_t i = 0; i < g.pads.size(); ++i) {
     input.pads[i] = g.pads[i].controller != nullptr ? ControllerBits(g.pads[i].controller)
                                                     : JoystickBits(g.pads[i].joystick);
@@ -481,6 +483,7 @@ void Shutdown() {
   g.surfaceFailureSaid = false;
   g.timing = Timing{};
   GetInput() = InputState{};
+  start_keys::Forget();
   SetRunning(false);
   SDL_Quit();
 }
@@ -523,6 +526,9 @@ int StartPlatform() {
   g.closed = false;
   g.started = true;
   SetRunning(true);
+  // A key held since before the window opened counts from the first sample on.
+  start_keys::Take(g.window);
+  ReadInput();
   ClearScreen();
   PresentFrame();
   return 0;

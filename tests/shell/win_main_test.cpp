@@ -14,6 +14,7 @@
 #include "core/records.h"
 #include "shell/font_fixture.h"
 #include "shell/game_loop.h"
+#include "shell/scenes.h"
 #include "support/headless_fixture.h"
 #include "tests/shell/menu_test_support.h"
 
@@ -354,6 +355,65 @@ TEST_F(WinMainTest, OptionsResultOneStoresWritesAndAppliesTheScale) {
     EXPECT_EQ(file[4], static_cast<uint8_t>(c.scale)) << c.name << ": window scale";
     EXPECT_EQ(seenDifficulty, (std::vector<int16_t>{1, 3}))
         << c.name << ": the next title gets the stored settings";
+  }
+}
+
+// The real title over the settings file; the exhibition only notes that it was reached
+// and with which settings.
+struct TitleThenExhibition {
+  int16_t Title(SceneContext& c) { return RunTitleScene(c); }
+  int16_t Exhibition(SceneContext& c) {
+    reached = true;
+    difficulty = c.settings.difficulty;
+    headless::RequestQuit();
+    return 1;
+  }
+  int16_t Options(SceneContext&) { return Off(); }
+  int16_t CharacterSelect(SceneContext&, int16_t) { return Off(); }
+  int16_t Match(SceneContext&, int16_t) { return Off(); }
+  int16_t Results(SceneContext&) { return Off(); }
+  int16_t Off() {
+    headless::RequestQuit();
+    return 0;
+  }
+  bool reached = false;
+  int16_t difficulty = -1;
+};
+
+TEST_F(WinMainTest, PadOnesAOpensTheExhibitionWhateverHisSavedButtonMap) {
+  // Player 1's eight masks (A, B, start, select, up, down, right, left).
+  const struct {
+    const char* name;
+    std::vector<uint32_t> map;
+  } cases[] = {
+      {"the default map", {0x10, 0x20, 0x8000, 0x1000, 0x8, 0x1, 0x4, 0x2}},
+      {"random masks", {0x9E3779B9, 0x7F4A7C15, 0x12345678, 0xDEADBEEF, 0x0, 0xFFFFFFFF, 0x30, 0x5}},
+      {"shared bits", {0x40, 0x40, 0x40, 0x40, 0x8, 0x1, 0x4, 0x2}},
+      {"impossible bits", {0x80000000, 0x0, 0x8000, 0x1000, 0x8, 0x1, 0x4, 0x2}},
+  };
+  for (const auto& c : cases) {
+    headless::Reset();
+    headless::SetJoypadCount(1);
+    std::vector<uint8_t> record = RecordWithScale(2);
+    record[2] = 3;  // difficulty 3, which must still be taken
+    for (int b = 0; b < 8; ++b) {
+      for (int i = 0; i < 4; ++i) record[16 + 4 * b + i] = static_cast<uint8_t>(c.map[b] >> (8 * i));
+    }
+    WriteSettings(record);
+    // Pad 1's first button (the default A) on frames 3 and 4.
+    headless::OnFrame([](long frame) {
+      headless::SetPadBits(1, frame == 3 || frame == 4 ? 0x10 : 0);
+      if (frame == 120) headless::RequestQuit();
+    });
+    TitleThenExhibition scenes;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame(scenes), 0) << c.name;
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(scenes.reached) << c.name << ": pad 1's A on the title should open the exhibition";
+    if (scenes.reached) {
+      EXPECT_EQ(scenes.difficulty, 3) << c.name << ": the saved difficulty should be taken";
+    }
+    EXPECT_EQ(ReadSettings(), record) << c.name << ": reading leaves the file as it is";
   }
 }
 
