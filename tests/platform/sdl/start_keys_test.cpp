@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/internal.h"
+#include "platform/sdl/sdl_scancodes.h"
 
 namespace {
 
