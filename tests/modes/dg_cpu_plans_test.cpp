@@ -1,6 +1,6 @@
 // The danmaku CPU's plan choice: fixed flight odds by nearness, the ground rows by what
-// it carries, and the think's draws in order (carrying a kind-5 item or holding a
-// player: cpu_carry_hold_plan_test.cpp).
+// it carries, and the think's draws in order (carrying a kind-5 item, holding a
+// player and the dash plan's cry: ground_plan_modes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,16 +144,6 @@ TEST_F(DGCpuPlanTest, GroundSituationsBeforeTheRows) {
     ChooseDGGroundPlan(cpu, 99);
     EXPECT_EQ(me().cpuPlan, 1) << "not on the easier levels";
   }
-}
-
-TEST_F(DGCpuPlanTest, ADashPlanOnFootFlagsItsBattleCry) {
-  me().actionState = ActionState::Stand;
-  Place(100, 0, 300, 0);
-  me().cpuChoiceTables[0][1] = 50;
-  DGCpu cpu(*match_, 0);
-  ChooseDGGroundPlan(cpu, 10);
-  EXPECT_EQ(me().cpuPlan, 3);
-  EXPECT_TRUE(cpu.notices.attackPlanChosen);
 }
 
 // Through the think: the target choice draws first, then r, and the plan runs at once.

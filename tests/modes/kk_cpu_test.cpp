@@ -246,15 +246,6 @@ TEST_F(KKCpuTest, ALowRodIsUsedAtOnceOnTheHigherDifficulties) {
   }
 }
 
-TEST_F(KKCpuTest, ADashPlanFlagsItsBattleCry) {
-  me().cpuChoiceTables[0][1] = 100;  // far: always b1, plan 3
-  match_->Place(0, 100, 90);
-  KKCpu cpu(*match_, 0);
-  ChooseTargetAndPlan(cpu);
-  EXPECT_EQ(me().cpuPlan, 3);
-  EXPECT_TRUE(cpu.notices.attackPlanChosen);
-}
-
 TEST_F(KKCpuTest, PlanTimerRunsOutIntoANewChoice) {
   me().cpuPlan = 4;
   me().cpuPlanTimer = 2;

@@ -1,6 +1,6 @@
 // The ceiling-break CPU's plan choice: the column test with its odds by difficulty, and
 // the on-foot rows with the race's own differences from the fighting CPU (carrying a
-// kind-5 item or holding a player: cpu_carry_hold_plan_test.cpp).
+// kind-5 item or holding a player: ground_plan_modes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>

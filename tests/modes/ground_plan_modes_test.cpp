@@ -1,7 +1,8 @@
 // The plan a CPU on foot chooses while it carries a charged kind-5 item or holds a
 // player, one table over the three single-stage modes: the same odds and waits in
 // each, except that the fighting CPU with ability 7 keeps the item for later and may
-// carry a held opponent off to throw him, which the other two never do.
+// carry a held opponent off to throw him, which the other two never do; and the dash
+// plan's battle cry.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,6 +28,7 @@ struct Chosen {
   int16_t plan, timer;
   bool carryThrow;
   uint64_t draws;
+  bool battleCry = false;
 };
 
 enum Mode { kFighting, kDanmaku, kCeilingBreak, kModeCount };
@@ -34,7 +36,7 @@ const char* const kModeNames[kModeCount] = {"fighting", "danmaku", "ceiling-brea
 
 // Player 0 a plain CPU standing at x 100 with nothing in hand, player 1 his teammate
 // or opponent as a case says, players 2 and 3 on the other side, no items about.
-class CarryHoldPlanTest : public HeadlessTest {
+class GroundPlanModesTest : public HeadlessTest {
  protected:
   void Start(Mode mode, int d) {
     // Each mode's match is built once; everything a choice reads is set afresh here.
@@ -81,23 +83,26 @@ class CarryHoldPlanTest : public HeadlessTest {
   // The mode's plan choice on foot from r (the fighting CPU draws its r itself).
   Chosen Choose(Mode mode, int r) {
     uint64_t before = headless::RandomDraws();
-    bool carryThrow = false;
+    bool carryThrow = false, battleCry = false;
     if (mode == kFighting) {
       ScriptRandomDraws({{99, r}});
       before = headless::RandomDraws() + 1;
       KKCpu cpu(*kk_, 0);
       ChooseKKCpuPlan(cpu);
       carryThrow = cpu.notices.carryThrowChosen;
+      battleCry = cpu.notices.attackPlanChosen;
     } else if (mode == kDanmaku) {
       DGCpu cpu(*dg_, 0);
       ChooseDGGroundPlan(cpu, r);
       carryThrow = cpu.notices.carryThrowChosen;
+      battleCry = cpu.notices.attackPlanChosen;
     } else {
       TWCpu cpu(*tw_, 0);
       ChooseTWCpuPlan(cpu, r);
       carryThrow = cpu.notices.carryThrowChosen;
+      battleCry = cpu.notices.attackPlanChosen;
     }
-    return {me().cpuPlan, me().cpuPlanTimer, carryThrow, headless::RandomDraws() - before};
+    return {me().cpuPlan, me().cpuPlanTimer, carryThrow, headless::RandomDraws() - before, battleCry};
   }
 
   EventAbstract* match_ = nullptr;
@@ -106,7 +111,7 @@ class CarryHoldPlanTest : public HeadlessTest {
   std::unique_ptr<TWTestMatch> tw_;
 };
 
-TEST_F(CarryHoldPlanTest, EachModeChoosesByItsOddsAndWaits) {
+TEST_F(GroundPlanModesTest, EachModeChoosesByItsOddsAndWaits) {
   enum Hand { kKindFive, kKindFiveAbility7, kTeammate, kOpponent, kOpponentWhoCouldBeCarried };
   struct Case {
     const char* what;
@@ -188,7 +193,7 @@ TEST_F(CarryHoldPlanTest, EachModeChoosesByItsOddsAndWaits) {
 
 // Whatever the draw (each side of every difficulty's bound), a held teammate is carried
 // off or waited with, never thrown.
-TEST_F(CarryHoldPlanTest, AHeldTeammateIsNeverCarriedOffToBeThrown) {
+TEST_F(GroundPlanModesTest, AHeldTeammateIsNeverCarriedOffToBeThrown) {
   for (int mode = 0; mode < kModeCount; ++mode) {
     for (int d = 0; d < 4; ++d) {
       for (int r : {0, 19, 20, 39, 40, 59, 60, 99}) {
@@ -203,6 +208,27 @@ TEST_F(CarryHoldPlanTest, AHeldTeammateIsNeverCarriedOffToBeThrown) {
         }
         EXPECT_FALSE(got.carryThrow);
       }
+    }
+  }
+}
+
+// Far off with the dash row's share of the table: the dash plan, with its battle cry
+// in the fighting and danmaku modes; the climber's cry comes with his strikes from the
+// column instead.
+TEST_F(GroundPlanModesTest, ADashPlanOnFootFlagsItsBattleCryExceptOnTheColumnsRace) {
+  const bool cries[kModeCount] = {true, true, false};
+  struct Share {
+    int16_t share;
+    int r;
+  };
+  for (int mode = 0; mode < kModeCount; ++mode) {
+    for (const Share& c : {Share{50, 10}, Share{100, 99}}) {
+      SCOPED_TRACE(testing::Message() << kModeNames[mode] << ": share " << c.share << ", r " << c.r);
+      Start(static_cast<Mode>(mode), 1);
+      me().cpuChoiceTables[0][1] = c.share;
+      const Chosen got = Choose(static_cast<Mode>(mode), c.r);
+      EXPECT_EQ(got.plan, 3);
+      EXPECT_EQ(got.battleCry, cries[mode]);
     }
   }
 }
