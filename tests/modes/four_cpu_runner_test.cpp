@@ -1,5 +1,5 @@
-// Four computer players from the runner, in each single-stage mode that races or
-// battles to a decision, on every difficulty: fast-forwarded from the tenth frame, the
+// Four computer players from the runner, one table over the danmaku battle and the
+// ceiling-break race, on every difficulty: fast-forwarded from the tenth frame, the
 // match ends (decided or at the limit), nobody is left stuck, and the same seed plays
 // to the same places twice.
 #include <gtest/gtest.h>
