@@ -1,5 +1,6 @@
 // The danmaku CPU's plan choice: fixed flight odds by nearness, the ground rows by what
-// it carries or holds, and the think's draws in order.
+// it carries, and the think's draws in order (carrying a kind-5 item, holding a
+// player and the dash plan's cry: ground_plan_modes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -143,46 +144,6 @@ TEST_F(DGCpuPlanTest, GroundSituationsBeforeTheRows) {
     ChooseDGGroundPlan(cpu, 99);
     EXPECT_EQ(me().cpuPlan, 1) << "not on the easier levels";
   }
-  match_->items[1].kind = 0;
-  match_->items[1].state = ItemState::Absent;
-
-  // Carrying a charged kind-5 item: r < 20d + 30 strikes.
-  me().carriedKind = 5;
-  me().carriedItem = 3;
-  match_->items[3].kind = 5;
-  match_->items[3].state = ItemState::Carried;
-  match_->items[3].charge = 1;
-  for (int r : {49, 50}) {
-    DGCpu cpu(*match_, 0);
-    ChooseDGGroundPlan(cpu, r);
-    EXPECT_EQ(me().cpuPlan, r < 50 ? 11 : 1) << "r " << r;
-    EXPECT_EQ(me().cpuPlanTimer, r < 50 ? -1 : 30) << "r " << r;
-  }
-  me().carriedKind = 0;
-
-  // Holding: wait, carry a teammate off, or throw an enemy.
-  struct Held {
-    int16_t who;
-    int r;
-    int16_t plan, timer;
-  };
-  for (const Held& h : {Held{1, 39, 1, 30}, Held{1, 40, 4, 60}, Held{3, 40, 16, -1}}) {
-    me().heldPlayer = h.who;
-    DGCpu cpu(*match_, 0);
-    ChooseDGGroundPlan(cpu, h.r);
-    EXPECT_EQ(me().cpuPlan, h.plan) << "holding " << h.who << ", r " << h.r;
-    EXPECT_EQ(me().cpuPlanTimer, h.timer);
-  }
-}
-
-TEST_F(DGCpuPlanTest, ADashPlanOnFootFlagsItsBattleCry) {
-  me().actionState = ActionState::Stand;
-  Place(100, 0, 300, 0);
-  me().cpuChoiceTables[0][1] = 50;
-  DGCpu cpu(*match_, 0);
-  ChooseDGGroundPlan(cpu, 10);
-  EXPECT_EQ(me().cpuPlan, 3);
-  EXPECT_TRUE(cpu.notices.attackPlanChosen);
 }
 
 // Through the think: the target choice draws first, then r, and the plan runs at once.

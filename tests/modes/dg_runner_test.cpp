@@ -1,5 +1,6 @@
 // The danmaku battle from its runner: scripted humans fly and fire until one side is
-// shot out of the air, and a match that runs into its time limit.
+// shot out of the air, and a match that runs into its time limit (four computer
+// players: four_cpu_runner_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,31 +96,6 @@ TEST_F(DGRunnerTest, TimeLimitGivesTheFlyersStillInTheSharedWorstPlace) {
   EXPECT_EQ(match.place[0], 1);
   EXPECT_EQ(match.place[2], 1);
   EXPECT_EQ(match.stock.shotStock[0], 30) << "the stock grew back to its cap meanwhile";
-}
-
-// Four computer players on each difficulty: the battle ends (last side flying or the
-// limit), nobody is left stuck, and the same seed plays to the same places twice.
-TEST_F(DGRunnerTest, FourCpuBattlesEndOnEveryDifficultyAndRepeat) {
-  const SceneContext start = context;
-  for (int16_t difficulty = 0; difficulty < 4; ++difficulty) {
-    int32_t first[4] = {0, 0, 0, 0};
-    for (int run = 0; run < 2; ++run) {
-      context = start;  // the runner books the match into the series
-      headless::SetRandomSeed(kTestSeed + static_cast<uint64_t>(difficulty));
-      for (int p = 0; p < 4; ++p) context.settings.playerKind[p] = 2;
-      context.settings.difficulty = difficulty;
-      context.settings.timeLimitDG = 3;
-      EventDG match;
-      const int16_t result = Run(match, [](long) {});
-      EXPECT_EQ(result, 2) << "difficulty " << difficulty << ": the battle ends";
-      EXPECT_LE(match.frameCount, 3u * 3600u + 1u) << "difficulty " << difficulty;
-      for (int p = 0; p < 4; ++p) {
-        EXPECT_NE(match.place[p], 9) << "difficulty " << difficulty << ": player " << p << " placed";
-        if (run == 0) first[p] = match.place[p];
-        else EXPECT_EQ(match.place[p], first[p]) << "difficulty " << difficulty << ": same places twice";
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -246,33 +246,6 @@ TEST_F(KKCpuTest, ALowRodIsUsedAtOnceOnTheHigherDifficulties) {
   }
 }
 
-TEST_F(KKCpuTest, HoldingATeammateNeverCarriesHimOut) {
-  me().heldPlayer = 2;
-  match_->actors[2].side = me().side;
-  for (int d = 0; d < 4; ++d) {
-    Difficulty(d);
-    for (int n = 0; n < 30; ++n) {
-      me().cpuMood = 0;
-      KKCpu cpu(*match_, 0);
-      ChooseTargetAndPlan(cpu);
-      EXPECT_TRUE(me().cpuPlan == 4 || me().cpuPlan == 1) << "plan " << me().cpuPlan;
-      if (me().cpuPlan == 4) {
-        EXPECT_EQ(me().cpuPlanTimer, 60);
-      }
-      EXPECT_FALSE(cpu.notices.carryThrowChosen);
-    }
-  }
-}
-
-TEST_F(KKCpuTest, ADashPlanFlagsItsBattleCry) {
-  me().cpuChoiceTables[0][1] = 100;  // far: always b1, plan 3
-  match_->Place(0, 100, 90);
-  KKCpu cpu(*match_, 0);
-  ChooseTargetAndPlan(cpu);
-  EXPECT_EQ(me().cpuPlan, 3);
-  EXPECT_TRUE(cpu.notices.attackPlanChosen);
-}
-
 TEST_F(KKCpuTest, PlanTimerRunsOutIntoANewChoice) {
   me().cpuPlan = 4;
   me().cpuPlanTimer = 2;

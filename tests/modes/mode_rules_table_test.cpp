@@ -1,6 +1,7 @@
-// What the three single-stage modes do differently in the code they share: each field
-// of their rules values with its value per mode, and each difference played through
-// the shared state families with both of its values.
+// What the modes do differently in the code they share: each field of their rules
+// values with its value per mode (the race's too), and each difference played through
+// the shared state families, which only the three single-stage modes run, with both of
+// its values.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "core/hit_resolution.h"
 #include "core/states/families.h"
 #include "core/states/state_table.h"
+#include "modes/cc/cc_rules.h"
 #include "modes/dg/dg_rules.h"
 #include "modes/kk/kk_hit_rules.h"
 #include "modes/kk/kk_rules.h"
@@ -22,35 +24,47 @@ namespace {
 struct FieldRow {
   const char* field;
   int (*get)(const ModeRules&);
-  int fighting, danmaku, ceilingBreak;
+  int fighting, danmaku, ceilingBreak, race;
 };
 
+// clang-format off
 const FieldRow kFields[] = {
-    {"skills act", [](const ModeRules& r) { return int{r.skillsAct}; }, 1, 0, 0},
-    {"traits act", [](const ModeRules& r) { return int{r.traitsAct}; }, 1, 1, 1},
-    {"downed clears the raised box", [](const ModeRules& r) { return int{r.downedClearsRaisedBox}; }, 1, 0, 0},
-    {"a knock-out drops the item", [](const ModeRules& r) { return int{r.knockOutDropsItem}; }, 1, 0, 0},
-    {"a thrown body restarts its frame", [](const ModeRules& r) { return int{r.thrownBodyRestartsFrame}; }, 1, 0, 0},
-    {"bodies bounce at once", [](const ModeRules& r) { return int{r.bodiesBounceAtOnce}; }, 0, 1, 1},
-    {"the parry pushes back", [](const ModeRules& r) { return int{r.parryPushesBack}; }, 1, 0, 0},
-    {"the parry sound", [](const ModeRules& r) { return int{r.parrySound}; }, kSoundDeflect, -1, -1},
-    {"a dash bounces off a wall", [](const ModeRules& r) { return int{r.dashBouncesOffWall}; }, 1, 0, 0},
-    {"a stance dash bounces off a wall", [](const ModeRules& r) { return int{r.stanceDashBouncesOffWall}; }, 1, 0, 0},
-    {"a kind-2 swing volleys", [](const ModeRules& r) { return int{r.kind2SwingVolleys}; }, 1, 0, 1},
-    {"the thrust frame", [](const ModeRules& r) { return int{r.swingThrustFrame}; }, 3, 1, 1},
-    {"the 133 sound frame", [](const ModeRules& r) { return int{r.heldAirSwingSoundFrame}; }, 3, 1, 1},
-    {"the 130 end frame", [](const ModeRules& r) { return int{r.longLandedThrowEnd}; }, 21, 21, 16},
-    {"teammates are safe", [](const ModeRules& r) { return int{r.teammatesSafe}; }, 1, 0, 0},
-    {"the stance exit walk", [](const ModeRules& r) { return int{r.stanceExitWalk}; }, 1, 8, 8},
-    {"strikes, swing and landed throws end on their end frame", [](const ModeRules& r) { return int{r.endsOnEndFrame}; }, 0, 1, 1},
-    {"a foot step in the walk and the dash", [](const ModeRules& r) { return int{r.footStep != nullptr}; }, 0, 0, 1},
+    {"skills act", [](const ModeRules& r) { return int{r.skillsAct}; }, 1, 0, 0, 0},
+    {"traits act", [](const ModeRules& r) { return int{r.traitsAct}; }, 1, 1, 1, 1},
+    {"downed clears the raised box", [](const ModeRules& r) { return int{r.downedClearsRaisedBox}; },
+     1, 0, 0, 0},
+    {"a knock-out drops the item", [](const ModeRules& r) { return int{r.knockOutDropsItem}; },
+     1, 0, 0, 0},
+    {"a thrown body restarts its frame", [](const ModeRules& r) { return int{r.thrownBodyRestartsFrame}; },
+     1, 0, 0, 0},
+    {"bodies bounce at once", [](const ModeRules& r) { return int{r.bodiesBounceAtOnce}; }, 0, 1, 1, 1},
+    {"the parry pushes back", [](const ModeRules& r) { return int{r.parryPushesBack}; }, 1, 0, 0, 0},
+    {"the parry sound", [](const ModeRules& r) { return int{r.parrySound}; }, kSoundDeflect, -1, -1, -1},
+    {"a dash bounces off a wall", [](const ModeRules& r) { return int{r.dashBouncesOffWall}; },
+     1, 0, 0, 0},
+    {"a stance dash bounces off a wall", [](const ModeRules& r) { return int{r.stanceDashBouncesOffWall}; },
+     1, 0, 0, 0},
+    {"a kind-2 swing volleys", [](const ModeRules& r) { return int{r.kind2SwingVolleys}; }, 1, 0, 1, 0},
+    {"the thrust frame", [](const ModeRules& r) { return int{r.swingThrustFrame}; }, 3, 1, 1, 1},
+    {"the 133 sound frame", [](const ModeRules& r) { return int{r.heldAirSwingSoundFrame}; },
+     3, 1, 1, 1},
+    {"the 130 end frame", [](const ModeRules& r) { return int{r.longLandedThrowEnd}; }, 21, 21, 16, 16},
+    {"teammates are safe", [](const ModeRules& r) { return int{r.teammatesSafe}; }, 1, 0, 0, 1},
+    {"the stance exit walk", [](const ModeRules& r) { return int{r.stanceExitWalk}; },
+     1, 8, 8, ActionState::RaceWalk},
+    {"strikes, swing and landed throws end on their end frame",
+     [](const ModeRules& r) { return int{r.endsOnEndFrame}; }, 0, 1, 1, 0},
+    {"a foot step in the walk and the dash", [](const ModeRules& r) { return int{r.footStep != nullptr}; },
+     0, 0, 1, 0},
 };
+// clang-format on
 
 TEST(ModeRulesTable, EachFieldHasItsValueInEachMode) {
   for (const FieldRow& row : kFields) {
     EXPECT_EQ(row.get(kFightingRules), row.fighting) << "fighting: " << row.field;
     EXPECT_EQ(row.get(kDanmakuRules), row.danmaku) << "danmaku: " << row.field;
     EXPECT_EQ(row.get(kCeilingBreakRules), row.ceilingBreak) << "ceiling-break: " << row.field;
+    EXPECT_EQ(row.get(kRaceRules), row.race) << "race: " << row.field;
   }
 }
 

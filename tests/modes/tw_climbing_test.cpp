@@ -3,9 +3,6 @@
 #include <string>
 
 #include "core/action_state.h"
-#include "core/states/families.h"
-#include "core/states/state_table.h"
-#include "modes/tw/tw_attack_boxes.h"
 #include "modes/tw/tw_states.h"
 #include "modes/tw_test_match.h"
 
@@ -401,25 +398,6 @@ TEST_F(ClingingInputTest, TheButtonsOnTheColumnChooseItsMoves) {
   actor(1).prevButtons[kButtonA] = 0;
   EXPECT_FALSE(ReadClingingInput(actor(1))) << "only a clinging player reads these";
   EXPECT_EQ(actor(1).actionState, ActionState::Stand);
-}
-
-}  // namespace
-
-namespace {
-
-// The race's table as its controller lists it: the shared families with the column's.
-TEST(TWColumnRowsTest, TheColumnStatesFitBesideTheSharedFamilies) {
-  const StateTable table{MovementRows(), ReactionRows(), StrikeRows(), ItemActionRows(), TWColumnRows(),
-                         ArmedRows()};
-  EXPECT_TRUE(table.Overlaps().empty()) << "first state named twice: " << table.Overlaps().front();
-  EXPECT_EQ(table.OutOfRangeRows(), 0);
-  for (int16_t s = ActionState::ClimbUp; s <= ActionState::ClingParry; ++s) {
-    EXPECT_NE(table.Find(s), nullptr) << "state " << s << " has no code";
-  }
-  EXPECT_NE(table.Find(ActionState::Cling), nullptr);
-  for (const AttackBoxRow& row : TWColumnBoxRows()) {
-    EXPECT_NE(table.Find(row.states[0]), nullptr) << "an attack row for a state without code";
-  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The ceiling-break CPU's plan choice: the column test with its odds by difficulty, and
-// the on-foot rows with the race's own differences from the fighting CPU.
+// the on-foot rows with the race's own differences from the fighting CPU (carrying a
+// kind-5 item or holding a player: ground_plan_modes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -95,38 +96,6 @@ TEST_F(ChoiceTest, OnFootTheRaceReadsTheCharactersAbilitiesThoughItsSkillsDoNotA
     Choose(10);
     EXPECT_EQ(me().cpuPlan, c.plan);
   }
-}
-
-TEST_F(ChoiceTest, ACarriedChargedKindFiveIsUsedWhateverTheAbilities) {
-  me().abilities[7] = 1;
-  me().carriedItem = 0;
-  me().carriedKind = 5;
-  match_->items[0].kind = 5;
-  match_->items[0].charge = 3;
-  Difficulty(0);
-  Choose(29);
-  EXPECT_EQ(me().cpuPlan, 11);
-  Choose(30);
-  EXPECT_EQ(me().cpuPlan, 1);
-  EXPECT_EQ(me().cpuPlanTimer, 45);
-}
-
-TEST_F(ChoiceTest, AHeldOpponentIsNeverCarriedOffToBeThrown) {
-  Difficulty(3);
-  me().cpuParams[5] = 100;  // the fighting CPU would carry him off every time
-  me().heldPlayer = 1;
-  const uint64_t before = headless::RandomDraws();
-  Choose(99);
-  EXPECT_EQ(me().cpuPlan, 16);
-  EXPECT_EQ(headless::RandomDraws(), before) << "no carry-throw chance is drawn";
-  Difficulty(1);
-  Choose(39);
-  EXPECT_EQ(me().cpuPlan, 1);
-  EXPECT_EQ(me().cpuPlanTimer, 30);
-  actor(1).side = me().side;
-  Choose(40);
-  EXPECT_EQ(me().cpuPlan, 4);
-  EXPECT_EQ(me().cpuPlanTimer, 60);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // The ceiling-break race from its runner: a scripted human climbs a column alone and
-// strikes the ceiling down, four computer players race on every difficulty, and the
-// time limit.
+// strikes the ceiling down, and the time limit (four computer players:
+// four_cpu_runner_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <string>
 
 #include "core/action_state.h"
 #include "modes/runner_fixture.h"
@@ -13,7 +12,7 @@
 
 namespace {
 
-constexpr int kPadUp = 0x8, kPadRight = 0x4, kPadA = 0x10, kSelectBit = 0x1000;
+constexpr int kPadUp = 0x8, kPadRight = 0x4, kPadA = 0x10;
 
 // The race with players 2 to 4 gone before the first frame: player 1 climbs alone.
 class AloneOnTheColumns : public EventTW {
@@ -82,66 +81,6 @@ TEST_F(TWRunnerTest, TheTimeLimitRetiresEveryoneStillIn) {
   EXPECT_LE(match.frameCount, 3601u) << "and decided there";
   EXPECT_GT(match.ceilingStrength, 0);
   for (int p = 0; p < 4; ++p) EXPECT_EQ(match.place[p], 10) << "player " << p + 1;
-}
-
-// The race as the runner plays it, watched after every tick (also the undrawn ones):
-// the longest each player has stayed on a column without a break, and fast-forward.
-class WatchedRace : public EventTW {
- public:
-  void Tick() override {
-    EventTW::Tick();
-    if (fastForward != 0) fastForwarded = true;
-    for (int p = 0; p < kPlayerCount; ++p) {
-      hang[p] = IsClingingState(actors[p]) ? hang[p] + 1 : 0;
-      longestHang[p] = std::max(longestHang[p], hang[p]);
-    }
-  }
-  long longestHang[kPlayerCount] = {0, 0, 0, 0};
-  bool fastForwarded = false;
-
- private:
-  long hang[kPlayerCount] = {0, 0, 0, 0};
-};
-
-// Four computer players on each difficulty, fast-forwarded from their first frame: the
-// race ends with the ceiling broken or at the limit, no computer player hangs on a
-// column for good, and the same seed plays to the same places twice.
-TEST_F(TWRunnerTest, FourCpuRacesEndOnEveryDifficultyAndRepeat) {
-  const SceneContext start = context;
-  for (int16_t difficulty = 0; difficulty < 4; ++difficulty) {
-    int32_t first[4] = {0, 0, 0, 0};
-    for (int run = 0; run < 2; ++run) {
-      context = start;  // the runner books the match into the series
-      headless::SetRandomSeed(kTestSeed + static_cast<uint64_t>(difficulty));
-      for (int p = 0; p < 4; ++p) context.settings.playerKind[p] = 2;
-      context.settings.difficulty = difficulty;
-      context.settings.timeLimitTW = 3;
-      context.settings.tagPairingTW = 0;  // two sides of two
-      WatchedRace match;
-      // Select on the tenth frame runs the rest undrawn.
-      const int16_t result = Run(match, [&](long frame) { headless::SetPadBits(1, frame == 10 ? kSelectBit : 0); });
-      const std::string at = "difficulty " + std::to_string(difficulty) + " run " + std::to_string(run);
-      EXPECT_EQ(result, 2) << at << ": the race ends";
-      EXPECT_TRUE(match.fastForwarded) << at;
-      EXPECT_TRUE(match.ceilingStrength <= 0 || match.frameCount >= 3u * 3600u)
-          << at << ": broken or out of time, strength " << match.ceilingStrength;
-      EXPECT_LE(match.frameCount, 3u * 3600u + 1u) << at;
-      for (int p = 0; p < 4; ++p) {
-        EXPECT_NE(match.place[p], 9) << at << ": player " << p + 1 << " placed";
-        EXPECT_LT(match.longestHang[p], 3600) << at << ": player " << p + 1 << " hung on a column a minute";
-        if (run == 0) first[p] = match.place[p];
-        else EXPECT_EQ(match.place[p], first[p]) << at << ": same places twice";
-      }
-      if (match.ceilingStrength <= 0) {
-        // The breaker's side wins, the rest still in come after.
-        const int16_t side = match.actors[match.breaker].side;
-        for (int p = 0; p < 4; ++p) {
-          if (match.place[p] == 10) continue;
-          EXPECT_EQ(match.place[p], match.actors[p].side == side ? 1 : 3) << at << ": player " << p + 1;
-        }
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -447,12 +447,12 @@ TEST_F(RendererTest, BackslashPathsAndTheExecutableFolder) {
 
   // Beside the executable, when the current directory does not have it.
   const std::filesystem::path beside =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "h1-lookup-test";
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lookup-beside-the-executable";
   std::filesystem::create_directories(beside);
   std::filesystem::copy_file(dir + "/images/lookup.bmp", beside / "x.bmp",
                              std::filesystem::copy_options::overwrite_existing);
   std::filesystem::current_path(dir);
-  const int fromExe = LoadGraphicFile("h1-lookup-test\\x.bmp", 0);
+  const int fromExe = LoadGraphicFile("lookup-beside-the-executable\\x.bmp", 0);
   std::filesystem::current_path(cwd);
   std::filesystem::remove_all(beside);
   EXPECT_GT(fromExe, 0);
