@@ -33,7 +33,7 @@ void RunTWClingPlan(TWCpu& cpu) {
   const Actor& t = cpu.Target();
   const bool someoneElse = me.cpuTarget != cpu.player;
   me.stateFrame = 0;
-  cpu.SetPlan(99, -1);
+  cpu.SetPlan(kPlanMoveUnderWay, -1);
   if (someoneElse && Above(me, t)) {
     me.actionState = ActionState::CeilingStrike;
     cpu.notices.attackPlanChosen = true;
