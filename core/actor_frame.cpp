@@ -226,7 +226,7 @@ void ReturnToStanding(Actor& actor) {
 void EnterWithoutPlan(Actor& actor, int16_t state) {
   actor.actionState = state;
   actor.stateFrame = 0;
-  actor.cpuPlan = 99;
+  actor.cpuPlan = kPlanMoveUnderWay;
   actor.cpuPlanTimer = -1;
 }
 

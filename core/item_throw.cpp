@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int16_t kSoundThrow = 0;
 constexpr double kThrowBaseSpeed = 0.8;  // the thrown states multiply it by the direction
 
 }  // namespace
@@ -24,7 +23,7 @@ void ThrowCarriedItemPlainly(EventAbstract& match, int16_t p, double strength) {
   item.y = thrower.y;
   item.z = static_cast<int16_t>(thrower.z + 25);
   item.state = thrower.buttons[kButtonUp] != 0 ? ItemState::Lobbed : ItemState::Thrown;
-  match.soundRequest[kSoundThrow] = 1;
+  match.soundRequest[kSoundShot] = 1;
   item.vx = kThrowBaseSpeed;
   ReleaseThrownItem(item, thrower, p, strength);
 }

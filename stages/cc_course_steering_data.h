@@ -5,6 +5,7 @@
 
 #include "core/action_state.h"
 #include "stages/cc_course_steering_rules.h"
+#include "stages/cc_course_zones.h"
 
 namespace steer {
 
@@ -66,7 +67,7 @@ inline constexpr Rule k05[] = {
     {1, {.z = From(56)}, DashRight},
     {1, {.z = Eq(0), .state = kJumping}, Press(Right | Up | A | B)},
     {1, {.z = Eq(0), .state = Of(Climb)}, Nothing},
-    {1, {.z = Eq(0), .dashing = Yes, .zone = Eq(1)}, Force(Climb)},
+    {1, {.z = Eq(0), .dashing = Yes, .zone = Eq(kZoneClimb)}, Force(Climb)},
     {1, {.z = Eq(0)}, DashRight},
     // Below the ledge but off the ground: in the air or on the climb.
     {1, {.state = kJumping}, Press(B | A | Right | Up)},
@@ -254,7 +255,7 @@ inline constexpr Rule k13[] = {
     // The wall: walk to its climbing spot, or hop at its front.
     {2, {.x = In(376, 463), .state = Of(Jump, MovingJump, Climb)}, Nothing},
     {2, {.x = In(376, 463), .dashing = Yes}, Brake},
-    {2, {.x = In(376, 463), .state = Of(RaceWalk), .zone = Eq(1)}, Force(Climb)},
+    {2, {.x = In(376, 463), .state = Of(RaceWalk), .zone = Eq(kZoneClimb)}, Force(Climb)},
     {2, {.x = In(376, 463), .y = In(160, 167), .state = Of(RaceWalk)}, Force(Jump)},
     {2, {.x = In(376, 463), .state = Of(RaceWalk)}, Nothing},
     {2, {.x = In(376, 463)}, Force(RaceWalk)},

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int16_t kRiseCount = 1800;
-
 void PickUp(ActorFrame& f) {
   Actor& a = f.me;
   Friction(a);

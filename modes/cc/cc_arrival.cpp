@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr int16_t kLastCourse = 16;
 constexpr int16_t kSoundFirstHome = 23;
 // Race points on score counter 1 for the first, second and third home.
 constexpr int32_t kRacePoints[kPlayerCount] = {20, 10, 5, 0};
-constexpr int kRacePointCounter = 1;
 
 // A racer carried over the line is tossed clear and lies down longer for it.
 void TossHeldRacer(CCFrame& f) {

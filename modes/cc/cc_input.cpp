@@ -8,10 +8,9 @@
 #include "core/input.h"
 #include "core/map_abstract.h"
 #include "modes/cc/cc_states.h"
+#include "stages/cc_course_zones.h"
 
 namespace {
-
-constexpr int16_t kZoneClimb = 1;
 
 class RaceInput {
  public:
@@ -24,7 +23,9 @@ class RaceInput {
   bool Holding() const { return a_.heldPlayer != kNoPlayer; }
   bool Carrying() const { return a_.carriedKind != 0; }
   bool Sideways() const { return Held(kButtonRight) || Held(kButtonLeft); }
-  bool OnClimbSpot() const { return map_ != nullptr && map_->ZoneCode(a_.x, a_.y, a_.z) == kZoneClimb; }
+  bool OnClimbSpot() const {
+    return map_ != nullptr && map_->ZoneCode(a_.x, a_.y, a_.z) == kZoneClimb;
+  }
 
   // A state the race cannot play yet is refused; the rule still ends the call.
   void Enter(int16_t state) {

@@ -7,13 +7,12 @@
 #include "core/geometry.h"
 #include "core/map_abstract.h"
 #include "modes/cc/cc_states.h"
+#include "stages/cc_course_zones.h"
 
 namespace {
 
 constexpr double kJumpSpeed = 4.369999999999999;
 constexpr double kHopSpeed = 1.9;
-constexpr int16_t kZoneSlowing = 6;
-constexpr int16_t kZoneClimbTop = 2;
 constexpr int16_t kSoundJump = 3;
 constexpr int16_t kSoundSkid = 21;
 constexpr int16_t kSoundPitSplash = 22;

@@ -12,6 +12,13 @@
 
 class CCMapAbstract;
 
+// The race's own strikes: the reaches on foot and the bare-handed jumping strike and
+// kick.
+constexpr int16_t kReachFront = 226, kJumpStrike = 228, kReachBack = 231, kJumpKick = 233;
+// Flung out of the shallows by a blow, from the front or the back: a little higher at
+// the start, lying down on landing.
+constexpr int16_t kShallowsFlungFront = 28, kShallowsFlungBack = 29;
+
 // One racer's frame on the course being played.
 struct CCFrame : ActorFrame {
   CCMapAbstract& course;
@@ -69,7 +76,7 @@ constexpr int16_t kShortOfBreath = 301;
 // arrived on this frame.
 bool ApplyArrivalRule(CCFrame& f);
 
-// Steps several states share: on a slowing spot (zone 6) both speeds scale by the
+// Steps several states share: on a slowing spot (kZoneSlowing) both speeds scale by the
 // racer's footing, elsewhere a trip spot trips him; running into a wall bumps him.
 void SlowOrTrip(CCFrame& f);
 void BumpOnWall(CCFrame& f);

@@ -37,7 +37,7 @@ void DGCpu::Walk() { me.actionState = ActionState::GroundWalk; }
 void DGCpu::Start(int16_t state) {
   me.actionState = state;
   me.stateFrame = 0;
-  me.cpuPlan = 99;
+  me.cpuPlan = kPlanMoveUnderWay;
 }
 void DGCpu::BackToFlight() {
   me.ResetToStanding();
@@ -58,7 +58,7 @@ void ThinkDGCpu(DanmakuMatch& match, int16_t player) {
     }
   }
   if (match.cpuEnabled != 0) {
-    if (cpu.me.cpuPlan != 99) {
+    if (cpu.me.cpuPlan != kPlanMoveUnderWay) {
       RunDGCpuPlan(cpu);
     } else {
       RunDGCpuReaction(cpu);

@@ -23,7 +23,7 @@ struct DGCpu : CpuView {
   // Into Fly unless already flying (or flying up).
   void Fly();
   void Walk();
-  // Frame 0 of the state, the plan dropped to 99 (its timer kept).
+  // Frame 0 of the state, the plan dropped to kPlanMoveUnderWay (its timer kept).
   void Start(int16_t state);
   // Back into Hover at frame 0 with a new choice due on the next frame.
   void BackToFlight();

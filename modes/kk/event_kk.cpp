@@ -19,8 +19,7 @@ constexpr SingleStageLayout kFightingLayout{MakeRing, LoadFightingBody,
                                             "images\\bgSystemBottom.bmp", 184,
                                             &GameSettings::timeLimitKK};
 
-// Throw sounds and the abilities that change a throw.
-constexpr int16_t kSoundThrow = 0;
+// Throw sounds (besides the plain whoosh, kSoundShot).
 constexpr int16_t kSoundDrop = 33;
 constexpr int16_t kSoundHeavyThrow = 48;
 
@@ -74,7 +73,7 @@ void EventKK::ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double stren
                    : AbilityActs(rules, thrower, 111) ? ItemState::TurretThrow
                                                  : ItemState::Thrown;
       item.vx = 0.8;
-      soundRequest[kSoundThrow] = 1;
+      soundRequest[kSoundShot] = 1;
     }
   }
   ReleaseThrownItem(item, thrower, i, strength);

@@ -172,7 +172,7 @@ void PlanFetchItem(KKCpu& cpu) {
 void PlanActNow(KKCpu& cpu) {
   Actor& me = cpu.me;
   const Actor& t = cpu.Target();
-  me.cpuPlan = 99;
+  me.cpuPlan = kPlanMoveUnderWay;
   me.stateFrame = 0;
   FaceX(cpu, t.x);
   if (cpu.Ability(101) && RandomUpTo(3) == 0) {
@@ -451,7 +451,7 @@ void PlanGoForDowned(KKCpu& cpu) {
   RunTo(cpu, t.x, t.y);
   if (!CpuReachesPoint(cpu, t.x, t.y, t.z, 9, 6)) return;
   me.stateFrame = 0;
-  me.cpuPlan = 99;
+  me.cpuPlan = kPlanMoveUnderWay;
   if (cpu.Ability(18)) {
     if (RandomUpTo(3) > cpu.d) {
       cpu.SetPlan(1, WaitFrames(cpu));

@@ -226,7 +226,7 @@ TEST_F(DGCpuConductTest, OutOfAFlightJumpAndBackByTheJumpsOdds) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << ", draw " << c.draw);
     me().actionState = c.state;
     me().stateFrame = 30;
-    me().cpuPlan = 99;
+    me().cpuPlan = kPlanMoveUnderWay;
     ScriptRandomDraws({{9, c.draw}});
     React();
     EXPECT_TRUE(Pressed(kButtonA) && Pressed(kButtonB));
@@ -238,7 +238,7 @@ TEST_F(DGCpuConductTest, OutOfAFlightJumpAndBackByTheJumpsOdds) {
 TEST_F(DGCpuConductTest, ADownedCpuMashesOnItsDifficultysShare) {
   me().actionState = ActionState::Downed;
   me().downCounter = 5;
-  me().cpuPlan = 99;
+  me().cpuPlan = kPlanMoveUnderWay;
   Difficulty(1);  // below d^2 + 2 = 3
   for (int draw : {2, 3}) {
     for (uint32_t frame : {10u, 11u}) {

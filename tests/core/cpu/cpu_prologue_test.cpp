@@ -29,7 +29,7 @@ class CpuPrologueTest : public BareMatchTest {
     match_ = std::make_unique<BareMatch>();
     Actor& a = me();
     a.cpuTarget = 1;
-    a.cpuPlan = 99;
+    a.cpuPlan = kPlanMoveUnderWay;
     a.cpuPlanTimer = -1;
     a.stateFrame = 5;
     a.lastAttacker = kNoAttacker;
