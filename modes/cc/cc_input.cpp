@@ -27,15 +27,11 @@ class RaceInput {
     return map_ != nullptr && map_->ZoneCode(a_.x, a_.y, a_.z) == kZoneClimb;
   }
 
-  // A state the race cannot play yet is refused; the rule still ends the call.
   void Enter(int16_t state) {
-    if (!CCStateHasCode(state)) return;
     a_.actionState = state;
     a_.stateFrame = 0;
   }
-  void EnterKeepingFrame(int16_t state) {
-    if (CCStateHasCode(state)) a_.actionState = state;
-  }
+  void EnterKeepingFrame(int16_t state) { a_.actionState = state; }
   void Face(int16_t facing) { a_.facing = facing; }
   // The way the racer faces picks the bare-handed move: with B facing left, or A facing
   // right, it is the first of the pair.

@@ -28,9 +28,7 @@ double SideHeld(const CCFrame& f) {
   return f.Held(kButtonRight) ? 1.0 : (f.Held(kButtonLeft) ? -1.0 : 0.0);
 }
 
-void Trip(CCFrame& f, int16_t state) {
-  if (CCStateHasCode(state)) EnterWithoutPlan(f.me, state);
-}
+void Trip(CCFrame& f, int16_t state) { EnterWithoutPlan(f.me, state); }
 
 void Standing(CCFrame& f) {
   Friction(f.me);

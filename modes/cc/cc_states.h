@@ -7,7 +7,6 @@
 
 #include "core/actor_frame.h"
 #include "core/states/state_table.h"
-#include "modes/cc/cc_coded_states.h"
 #include "modes/cc/cc_race.h"
 
 class CCMapAbstract;
@@ -42,8 +41,7 @@ void RunCCMotion(CCFrame& f);
 void RunCCStateStep(CCFrame& f);
 void RunCCAfterState(CCFrame& f);
 
-// The race's state code as one table; a state without a row has no code in the race
-// (yet: the hit reactions and the item, grab and attack families join it).
+// The race's state code as one table; a state without a row has no code in the race.
 const StateTable& CCStateTable();
 // Standing, running, walking, jumps, climbing, lane waits, wading, the pit splash,
 // parking and re-entering.

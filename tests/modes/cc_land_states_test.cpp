@@ -6,7 +6,6 @@
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/geometry.h"
-#include "modes/cc/cc_coded_states.h"
 #include "modes/cc/cc_states.h"
 
 namespace {
@@ -61,7 +60,6 @@ TEST_F(CCLandTest, ASlowingSpotScalesBothSpeedsByTheFooting) {
 }
 
 TEST_F(CCLandTest, ATripSpotTripsOnlyARacerWhoMovesAlongIt) {
-  AllCCStatesCodedForTest everyState;
   course().Zone(90, 110, 0, 250, 7);
   Enter(ActionState::RaceWalk, 3);
   Update({kButtonDown});
@@ -74,7 +72,6 @@ TEST_F(CCLandTest, ATripSpotTripsOnlyARacerWhoMovesAlongIt) {
 }
 
 TEST_F(CCLandTest, AWallBumpsARunnerEvenOnATripSpot) {
-  AllCCStatesCodedForTest everyState;
   course().Zone(90, 120, 0, 250, 7);
   course().rightWall = 110;
   Enter(ActionState::Dash, 60);
