@@ -1,3 +1,5 @@
+// A racer reaching the goal: the arrival order and lanes of the next course, the race
+// points, and the racer parked off the course (on the last course, placed instead).
 #include <cstdint>
 
 #include "core/action_state.h"
@@ -38,7 +40,9 @@ void Park(Actor& a) {
 
 }  // namespace
 
-double RaceWalkVelocity(const Actor& actor) { return actor.facing * (actor.raceAttrs[2] / 3.0 * 0.8 + 1); }
+double RaceWalkVelocity(const Actor& actor) {
+  return actor.facing * (actor.raceAttrs[2] / 3.0 * 0.8 + 1);
+}
 
 bool ApplyArrivalRule(CCFrame& f) {
   Actor& a = f.me;

@@ -1,3 +1,7 @@
+// One racer's frame: the motion against the course (the zone read between the depth
+// and across steps, the slope, landing), the state step from the race's state table,
+// and the rules after it (arrival, breath, the carried racer, the course triggers,
+// walking off an edge).
 #include <algorithm>
 #include <cstdint>
 

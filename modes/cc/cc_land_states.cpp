@@ -1,3 +1,5 @@
+// The race's states on land: standing, running and walking, skids and landings, jumps,
+// the climb, the lane waits, wading, the pit splash, parking and re-entering.
 #include <cmath>
 #include <cstdint>
 

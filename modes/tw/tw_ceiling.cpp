@@ -39,7 +39,8 @@ constexpr SingleStageLayout kCeilingBreakLayout{MakeHall, LoadFightingBody,
 
 }  // namespace
 
-CeilingBreakMatch::CeilingBreakMatch() : EventSingleStage(kCeilingBreakRules, kCeilingBreakLayout) {}
+CeilingBreakMatch::CeilingBreakMatch()
+    : EventSingleStage(kCeilingBreakRules, kCeilingBreakLayout) {}
 
 void CeilingBreakMatch::SetupPlayers() { RaiseCeiling(); }
 
