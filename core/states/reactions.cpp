@@ -165,7 +165,7 @@ void Rise(ActorFrame& f) {
     a.actionState = f.Ability(53) && direction ? int16_t{318}
                                                                        : ActionState::GetUp;
   } else {
-    a.actionState = 17;
+    a.actionState = ActionState::Hop;
   }
   a.stateFrame = 0;
   GetUpGuard(f);

@@ -89,7 +89,7 @@ inline void SweepDownedIn(ActorFrame& f, const HitBox& box, double damage) {
   ForDownedIn(f, box, [&](int, Actor& other) {
     f.Sound(kSoundHit);
     other.SetPendingDamage(damage);
-    EnterAt(other, 68);
+    EnterAt(other, ActionState::DownedHit);
     return true;
   });
 }

@@ -25,8 +25,8 @@ bool HandlesOwnLanding(int16_t s) {
   return s == ActionState::Jump || s == ActionState::MovingJump || s == ActionState::EdgeHop ||
          s == ActionState::Fall || (s >= ActionState::Float && s <= ActionState::ItemGrabbed) ||
          s == ActionState::BlownAwayFront || s == ActionState::BlownAwayBack ||
-         (s >= ActionState::AirHitFront && s <= ActionState::Launched) || s == 76 || s == 123 ||
-         s == 128 || s == 251 || s == 252;
+         (s >= ActionState::AirHitFront && s <= ActionState::Launched) ||
+         s == ActionState::ThrownBody || s == 123 || s == 128 || s == 251 || s == 252;
 }
 
 // Someone close ahead on the slope (not lying down) lets the racer behind keep his pace.

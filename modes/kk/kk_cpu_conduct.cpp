@@ -347,7 +347,10 @@ void PlanJumpAt(KKCpu& cpu) {
     TakeOffDepth(cpu);
     return;
   }
-  if (s != ActionState::MovingJump && s != 18 && s != 464 && s != 465 && s != 466) return;
+  if (s != ActionState::MovingJump && s != ActionState::LeapJump && s != 464 && s != 465 &&
+      s != 466) {
+    return;
+  }
   if (me.stateFrame <= (dashJump ? 15 : 10)) {
     SteerJumpAt(cpu, t.x);
     return;
@@ -444,7 +447,7 @@ void PlanLeaveEdge(KKCpu& cpu) {
 void PlanGoForDowned(KKCpu& cpu) {
   Actor& me = cpu.me;
   const Actor& t = cpu.Target();
-  if (t.actionState != ActionState::Downed && t.actionState != 68) {
+  if (t.actionState != ActionState::Downed && t.actionState != ActionState::DownedHit) {
     me.cpuPlan = 0;
     return;
   }
