@@ -12,7 +12,10 @@ constexpr double kThrowBaseSpeed = 0.8;  // the thrown states multiply it by the
 
 void ThrowCarriedItemPlainly(EventAbstract& match, int16_t p, double strength) {
   Actor& thrower = match.actors[p];
-  // A stale or broken index must not reach into the item array.
+  // The plain rule throws items[carriedItem] whatever he carries. With nothing carried
+  // (the flying throw throws on its frame regardless) that index is stale and names an
+  // item lying about or in someone else's hands, and a broken one would reach outside
+  // the array: nothing carried, nothing thrown.
   if (thrower.carriedKind == 0 || thrower.carriedItem < 0 || thrower.carriedItem >= kItemCount) {
     return;
   }

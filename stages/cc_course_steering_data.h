@@ -234,9 +234,10 @@ inline constexpr Rule k13[] = {
     {2, {.x = Below(112), .state = kJumping}, Press(A | B)},
     {2, {.x = Below(112)}, DashRight},
     // The ditch: wade, and jump out of it from 264; on a platform jump for the next.
-    // From 272 on the jump meets the far bank before it clears it and falls back where
-    // it started: a racer there wades back to 265 first (right is held: facing left he
-    // wades left), then turns and jumps with room to rise.
+    // The plain steering jumps from anywhere past 264, but from 272 on the jump meets the
+    // far bank before it clears it and falls back where it started, for ever, and the
+    // race never ends: a racer there wades back to 265 first (right is held: facing left
+    // he wades left), then turns and jumps with room to rise.
     {2, {.x = In(112, 287), .state = kJumping}, Press(A | B)},
     {2, {.x = In(112, 287), .z = Below(0), .state = Not(Wade)}, Force(Wade).Facing(1)},
     {2, {.x = In(272, 287), .z = Below(0)}, Nothing.Facing(-1)},

@@ -152,7 +152,9 @@ bool FacingAway(const Actor& me, int16_t tx) { return (me.facing == 1 && tx < me
 
 void RunCCChase(CCCpu& cpu) {
   Actor& me = cpu.me;
-  // The grudge is over (its target gone, or the spot bars it): choose again.
+  // The grudge is over (its target gone, or the spot bars it): choose again. The plain
+  // rule runs the chase on to its timer; it ends with the grudge because a chase after
+  // a target who is out or parked must end early, and that is when the grudge ends.
   if (me.cpuMood == kMoodNone) {
     cpu.SetPlan(cc_plan::kChoose, 0);
     return;

@@ -134,7 +134,7 @@ void ApplyCCDamage(RaceMatch& match, int16_t i) { ApplyBlowDamage(match, i, kDam
 
 void ThrowCCItem(RaceMatch& match, int16_t i, int16_t, int16_t, int16_t, double strength) {
   Actor& thrower = match.actors[i];
-  // Nothing carried, nothing thrown (carriedItem may be stale).
+  // Nothing carried, nothing thrown (carriedItem may be stale), as in the plain throw.
   Item* carried = CarriedItemOf(match, thrower);
   if (carried == nullptr) return;
   Item& item = *carried;

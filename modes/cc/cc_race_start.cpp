@@ -16,8 +16,9 @@ constexpr int32_t kFalseStartFreeze = 60;
 // More than this many false starts over the race disqualify.
 constexpr int16_t kFalseStartsAllowed = 2;
 
-// Off the course at once, as an out racer is: left on the start line he would be seen
-// there again at every restart.
+// Off the course at once, as an out racer is. The plain rule only retires him where he
+// stands; left on the start line he would be seen there again at every restart, so he
+// is moved to the origin, where the out racers are.
 void RetireForGood(Actor& a) {
   a.x = a.y = a.z = 0;
   a.actionState = ActionState::Out;
@@ -38,7 +39,9 @@ void EventCC::WatchFalseStarts() {
   bool any = false;
   for (int p = 0; p < kPlayerCount; ++p) {
     const Actor& a = actors[p];
-    // A disqualified player is no longer at the start, wherever he was left.
+    // The plain rule counts every racer on the start line. A disqualified one is out of
+    // the race wherever he was left; counted, he would set off another restart, so the
+    // retired are skipped.
     if (place[p] == kPlaceRetired) continue;
     if (map->ZoneCode(a.x, a.y, a.z) != kZoneStartLine) continue;
     falseStarts[p] += 1;

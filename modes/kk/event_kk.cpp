@@ -35,7 +35,8 @@ void EventKK::ThinkCpu(int16_t i) { ThinkKKCpu(*this, i); }
 
 void EventKK::ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double strength) {
   Actor& thrower = actors[i];
-  // A stale carriedItem may name someone else's item: nothing carried, nothing thrown.
+  // A stale carriedItem may name someone else's item: nothing carried, nothing thrown,
+  // as in the plain throw.
   if (thrower.carriedKind == 0) return;
   Item& item = items[ClampItem(thrower.carriedItem)];
   thrower.carriedKind = 0;
