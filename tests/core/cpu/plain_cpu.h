@@ -1,5 +1,5 @@
-// A CPU player with nothing of its own: aiming at player 1 with kPlanMoveUnderWay and no mood,
-// choosing the nearest opponent, empty choice tables, attack 5 and 5, no abilities.
+// A CPU player with nothing of its own: aiming at player 1 with kPlanMoveUnderWay and no
+// mood, choosing the nearest opponent, empty choice tables, attack 5 and 5, no abilities.
 #pragma once
 
 #include <cstdint>
