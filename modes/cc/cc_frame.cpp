@@ -195,7 +195,6 @@ void RunCCMotion(CCFrame& f) {
 }
 
 const StateTable& CCStateTable() {
-  // The spell card joins this list.
   static const StateTable table{CCLandRows(), CCWaterRows(), CCReactionRows(), CCItemRows(),
                                 CCCarryRows()};
   return table;
