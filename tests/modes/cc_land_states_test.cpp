@@ -68,7 +68,7 @@ TEST_F(CCLandTest, ATripSpotTripsOnlyARacerWhoMovesAlongIt) {
   EXPECT_EQ(me().actionState, ActionState::RaceWalk) << "the step uses the speed of the frame before";
   Update({kButtonRight});
   EXPECT_EQ(me().actionState, ActionState::Tumble);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
 }
 
 TEST_F(CCLandTest, AWallBumpsARunnerEvenOnATripSpot) {
@@ -181,7 +181,7 @@ TEST_F(CCLandTest, AnEdgeMoreThanTwoBelowMakesTheRacerHopOff) {
   Enter(ActionState::Stand, 4);
   Update();
   EXPECT_EQ(me().actionState, ActionState::EdgeHop);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   Update();
   EXPECT_EQ(me().vz, 1.9);
 

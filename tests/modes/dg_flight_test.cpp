@@ -228,7 +228,7 @@ TEST_F(DGFlightTest, FallingOutSinksAndLeavesPlayAfter80Frames) {
   Update();
   EXPECT_EQ(me().actionState, ActionState::Out);
   EXPECT_EQ(me().stateFrame, 0);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   EXPECT_EQ(me().cpuPlanTimer, -1);
   EXPECT_EQ(me().vitality, 0);
 }

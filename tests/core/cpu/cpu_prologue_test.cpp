@@ -122,7 +122,8 @@ TEST_F(CpuPrologueTest, ANewPlanIsDueWithoutAPlanOrWhenItsTimerRunsOut) {
     int16_t timerAfter;
   };
   const Case cases[] = {
-      {5, 3, false, 2}, {5, 1, true, 0}, {0, 7, true, 6}, {5, -1, false, -1}, {99, -1, false, -1}, {5, 0, true, 0},
+      {5, 3, false, 2},   {5, 1, true, 0},  {0, 7, true, 6},
+      {5, -1, false, -1}, {kPlanMoveUnderWay, -1, false, -1}, {5, 0, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "plan " << c.plan << " timer " << c.timer);
