@@ -44,7 +44,10 @@ bool PassesParryFacing(const ModeRules& rules, const Actor& defender, int16_t at
 
 bool IsUntouchableState(int16_t state) { return InRanges(kUntouchable, state); }
 bool IsUnparryableStateNumber(int16_t state) { return InRanges(kUnparryable, state); }
-bool IsClingingStateNumber(int16_t state) { return state == 14 || (state >= 261 && state <= 267); }
+bool IsClingingStateNumber(int16_t state) {
+  return state == ActionState::Cling ||
+         (state >= ActionState::ClimbUp && state <= ActionState::ClingParry);
+}
 bool IsFlightStateNumber(int16_t state) { return InRanges(kFlight, state); }
 
 int16_t ParryWindowAllowance(int16_t state) {
@@ -61,7 +64,10 @@ int16_t ClassifyHitImmunity(const Actor& actor) {
   if (actor.invincibleTimer > 0) return kImmuneUntouchable;
   if (IsUntouchableState(actor.actionState)) return kImmuneUntouchable;
   if (actor.dashing != 0) return kImmuneDashing;
-  if (actor.actionState == 104 || actor.actionState == 105) return kImmuneToItems;
+  if (actor.actionState == ActionState::FlightFlinch ||
+      actor.actionState == ActionState::FlightStunned) {
+    return kImmuneToItems;
+  }
   return kHittable;
 }
 

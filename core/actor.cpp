@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int16_t kNoPlan = 99;
 constexpr int kFaceCell = 48;
 
 // Cumulative percentage bounds of the CPU's five choice tables, by play style.
@@ -304,7 +303,7 @@ void Actor::EnterState(int16_t state) {
   vy = vz = 0;
   dashing = raisedBox = 0;
   for (int16_t& flag : mayHit) flag = 0;
-  cpuPlan = kNoPlan;
+  cpuPlan = kPlanMoveUnderWay;
   cpuPlanTimer = -1;
 }
 

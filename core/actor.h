@@ -14,6 +14,10 @@ struct Item;
 // A direction as on a numeric keypad: 1 down-left ... 5 neutral ... 9 up-right.
 using DirectionCode = int32_t;
 
+// The CPU plan of a player with a move under way: no plan of its own, the CPU only
+// reacts until the next choice. Every mode's plans leave this value free.
+constexpr int16_t kPlanMoveUnderWay = 99;
+
 // Order of the Actor's button words (not the KeyMap order).
 enum ActorButton {
   kButtonA = 0,
@@ -122,6 +126,7 @@ struct Actor {
 
   // CPU memory and history
   int16_t cpuTarget;
+  // kPlanMoveUnderWay, or one of the mode's own plans.
   int16_t cpuPlan;
   int16_t cpuPlanTimer;
   int16_t cpuMood;

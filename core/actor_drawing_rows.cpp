@@ -1,3 +1,6 @@
+// How the actor drawer draws states 0..99 (standing, moving, the race's own states, hit
+// reactions and downs), as rows of state, condition and drawing that the drawing reads
+// and the drawing tests check.
 #include "core/actor_drawing.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// How the actor drawer draws states 101..282: flight, the armed strikes, item swings and
+// throws, and the race's attacks, as rows of state, condition and drawing.
 #include "core/actor_drawing.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// How the actor drawer draws the characters' skills and spell moves (states 301..481,
+// 1001 and 1003), as rows of state, condition and drawing.
 #include "core/actor_drawing.h"
 
 namespace {

@@ -74,7 +74,8 @@ void CarryHeldPlayer(ActorFrame& f, const FrameRules& rules) {
   }
   Actor& held = f.match.actors[a.heldPlayer];
   const int16_t s = held.actionState;
-  if (s == ActionState::Downed || s == 68 || (s == 473 && rules.carriesDragged)) {
+  if (s == ActionState::Downed || s == ActionState::DownedHit ||
+      (s == ActionState::Dragged && rules.carriesDragged)) {
     held.x = static_cast<int16_t>(a.x + f.carryDx);
     held.y = static_cast<int16_t>(a.y + f.carryDy);
     held.z = static_cast<int16_t>(a.z + f.carryDz);
@@ -124,7 +125,7 @@ void LeaveRing(ActorFrame& f) {
     a.SetHp(a.vitality / 2);
     EnterWithoutPlan(a, ActionState::Out);
   } else if (f.match.settings.fallOutRule == 1) {
-    EnterWithoutPlan(a, 69);
+    EnterWithoutPlan(a, ActionState::DroppedIn);
     a.x = 184;
     a.y = 80;
     a.z = 125;
@@ -168,7 +169,9 @@ void RunCommonTail(ActorFrame& f, const FrameRules& rules) {
     if (f.Ability(89) && EveryFrames(m.frameCount, 60)) UnderdogBoost(f);
     if (a.invisible != 0 && EveryFrames(m.frameCount, 120)) m.score[f.player][0] -= 1;
   }
-  if (f.unsupported && a.vz == 0 && a.raisedBox == 0) EnterWithoutPlan(a, 21);
+  if (f.unsupported && a.vz == 0 && a.raisedBox == 0) {
+    EnterWithoutPlan(a, ActionState::Fall);
+  }
   if (stage.Out(a)) LeaveRing(f);
 }
 
@@ -226,7 +229,7 @@ void ReturnToStanding(Actor& actor) {
 void EnterWithoutPlan(Actor& actor, int16_t state) {
   actor.actionState = state;
   actor.stateFrame = 0;
-  actor.cpuPlan = 99;
+  actor.cpuPlan = kPlanMoveUnderWay;
   actor.cpuPlanTimer = -1;
 }
 

@@ -64,7 +64,7 @@ void ApplyBlowDamage(EventAbstract& match, int16_t player, const DamageRules& ru
       for (int16_t& flag : p.mayHit) flag = 0;
       p.dashing = 0;
       p.raisedBox = 0;
-      p.cpuPlan = 99;
+      p.cpuPlan = kPlanMoveUnderWay;
       p.cpuPlanTimer = -1;
     }
     p.impact = 0;

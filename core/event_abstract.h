@@ -30,7 +30,7 @@ constexpr int32_t kPlaceRetired = 10;
 
 // Sound table entries the shared code requests.
 enum MatchSound : int16_t {
-  kSoundShot = 0,
+  kSoundShot = 0,  // the whoosh of a shot, a swing or a throw
   kSoundHit = 1,
   kSoundHeavyHit = 2,
   kSoundStatus = 5,

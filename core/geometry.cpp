@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/action_state.h"
 #include "core/actor.h"
 #include "core/mode_rules.h"
 
@@ -57,7 +58,7 @@ HitBox& GetBodyBox(const ModeRules& rules, const Actor& a, HitBox& box) {
     box.x1 = Add16(a.x, -14);
     box.x2 = Add16(a.x, 14);
     box.z2 = Add16(a.z, 24);
-  } else if (s == 67 || s == 68) {
+  } else if (s == ActionState::Downed || s == ActionState::DownedHit) {
     box.x1 = Add16(a.x, -14);
     box.x2 = Add16(a.x, 14);
     box.z2 = Add16(a.z, 16);
@@ -65,7 +66,8 @@ HitBox& GetBodyBox(const ModeRules& rules, const Actor& a, HitBox& box) {
     box.x1 = Add16(a.x, -9);
     box.x2 = Add16(a.x, 9);
     box.z2 = Add16(a.z, 16);
-  } else if (s == 13 || s == 14 || (s >= 261 && s <= 267)) {
+  } else if (s == ActionState::Climb || s == ActionState::Cling ||
+             (s >= ActionState::ClimbUp && s <= ActionState::ClingParry)) {
     box.z1 = Add16(a.z, 4);
   }
   if (a.raisedBox == 1) box.z1 = Add16(a.z, 8);

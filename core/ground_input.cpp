@@ -158,7 +158,6 @@ bool StartedByA(int16_t s) {
 bool StartedByB(int16_t s) {
   return s == 121 || s == 124 || s == 126 || s == 129 || s == 141 || s == 201;
 }
-constexpr int32_t kLateButtonFrames = 4;
 
 void GroundInput::Run() {
   const int16_t s = a_.actionState;

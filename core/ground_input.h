@@ -4,7 +4,12 @@
 // reads its own rows (flight, the column) first and hands every other state here.
 #pragma once
 
+#include <cstdint>
+
 struct Actor;
+
+// The other button pressed in an attack's first frames, fewer than this, is a late one.
+constexpr int32_t kLateButtonFrames = 4;
 
 // The rows of the actor's state; nothing for a state they do not cover.
 void ReadGroundInput(Actor& actor);

@@ -93,7 +93,7 @@ int16_t ResolveBlow(EventAbstract& match, const HitRules& rules, int16_t attacke
       v.vz = 0;
       v.actionState = parry;
       v.stateFrame = 0;
-      v.cpuPlan = 99;
+      v.cpuPlan = kPlanMoveUnderWay;
       v.cpuPlanTimer = -1;
       v.lastAttacker = attacker;
       return kHitSpent;

@@ -6,14 +6,16 @@
 
 namespace {
 
-constexpr int16_t kSoundThrow = 0;
 constexpr double kThrowBaseSpeed = 0.8;  // the thrown states multiply it by the direction
 
 }  // namespace
 
 void ThrowCarriedItemPlainly(EventAbstract& match, int16_t p, double strength) {
   Actor& thrower = match.actors[p];
-  // A stale or broken index must not reach into the item array.
+  // The plain rule throws items[carriedItem] whatever he carries. With nothing carried
+  // (the flying throw throws on its frame regardless) that index is stale and names an
+  // item lying about or in someone else's hands, and a broken one would reach outside
+  // the array: nothing carried, nothing thrown.
   if (thrower.carriedKind == 0 || thrower.carriedItem < 0 || thrower.carriedItem >= kItemCount) {
     return;
   }
@@ -24,7 +26,7 @@ void ThrowCarriedItemPlainly(EventAbstract& match, int16_t p, double strength) {
   item.y = thrower.y;
   item.z = static_cast<int16_t>(thrower.z + 25);
   item.state = thrower.buttons[kButtonUp] != 0 ? ItemState::Lobbed : ItemState::Thrown;
-  match.soundRequest[kSoundThrow] = 1;
+  match.soundRequest[kSoundShot] = 1;
   item.vx = kThrowBaseSpeed;
   ReleaseThrownItem(item, thrower, p, strength);
 }

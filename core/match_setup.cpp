@@ -14,9 +14,6 @@ constexpr int16_t kSides[14][4] = {
     {0, 1, 1, 2}, {0, 1, 2, 1}, {0, 1, 2, 2}, {0, 1, 2, 3},
 };
 
-constexpr int16_t kNoPairing = 13;
-constexpr int16_t kMusicNone = 6;
-constexpr int16_t kMusicRandom = 7;
 constexpr int16_t kAbilityBonusCodes = 71;
 constexpr int16_t kAbilityNeverGranted = 29;
 
@@ -38,7 +35,7 @@ void GrantRandomAbilities(Actor& actor, int16_t slot) {
 }  // namespace
 
 void TagPairingSides(int16_t pairing, int16_t sides[4]) {
-  if (pairing < 0 || pairing > kNoPairing) pairing = kNoPairing;
+  if (pairing < 0 || pairing > kNoTagPairing) pairing = kNoTagPairing;
   std::copy(kSides[pairing], kSides[pairing] + 4, sides);
 }
 

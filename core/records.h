@@ -13,6 +13,12 @@ struct KeyMap {
 
 enum KeyMapButton { kKeyA = 0, kKeyB, kKeyStart, kKeySelect, kKeyUp, kKeyDown, kKeyRight, kKeyLeft };
 
+// GameSettings::tagPairing and tagPairingTW: no tags, everyone on his own side.
+constexpr int16_t kNoTagPairing = 13;
+// GameSettings::musicChoice: no music, and a team track drawn at random.
+constexpr int16_t kMusicNone = 6;
+constexpr int16_t kMusicRandom = 7;
+
 struct GameSettings {
   int16_t screenWidth;
   int16_t screenHeight;

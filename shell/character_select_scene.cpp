@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int16_t kNoTags = 13;
-constexpr int16_t kMusicNone = 6;
 constexpr int kMusicVolume = 204;
 // Frames during which a changed character is hidden: the frame of the change and the next.
 constexpr int16_t kChangeHideFrames = 3;
@@ -181,7 +179,7 @@ void CharacterSelectScreen::Draw() const {
     const Point panel = kPanels[p];
     const int slot = cursor[p];
     DrawAt(settings.playerKind[p] == 2 ? u"ＣＰＵ" : PlayerLabel(p), panel, 0, 0, glyphs);
-    if (pairing != kNoTags) {
+    if (pairing != kNoTagPairing) {
       DrawAt(u"たっぐ", panel, 32, 0, glyphs);
       DrawNumber(sides[p] + 1, static_cast<int16_t>(panel.x + 56), panel.y,
                  glyphs);

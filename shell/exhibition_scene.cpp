@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int16_t kNoTags = 13;
-
 constexpr const char16_t* kModeNames[4] = {u"かちぬきかくとう", u"くろすかんとりー",
                                            u"てんがいわりきょうそう", u"ですだんまくごっこ"};
 constexpr const char16_t* kPairingTexts[13] = {
@@ -69,7 +67,7 @@ int16_t MatchesOfMode(const GameSettings& s, int16_t mode) {
 }  // namespace
 
 int16_t SidesOfPairing(int16_t pairing) {
-  if (pairing == kNoTags) return 4;
+  if (pairing == kNoTagPairing) return 4;
   return static_cast<int16_t>(pairing >= 7 && pairing <= 12 ? 3 : 2);
 }
 
@@ -222,7 +220,7 @@ void ExhibitionScreen::HandleRuleInput(Actor player) {
           // The ceiling-break race has no untagged form.
           const int16_t most = mode == kModeCeilingBreak ? 3 : 4;
           shownSides = StepWrapped(shownSides, +1, 2, most);
-          shownPairing = shownSides == 2 ? 0 : shownSides == 3 ? 7 : kNoTags;
+          shownPairing = shownSides == 2 ? 0 : shownSides == 3 ? 7 : kNoTagPairing;
           Request(sounds, kSoundDecide);
         }
       }
@@ -302,7 +300,7 @@ void ExhibitionScreen::Draw() const {
   const int16_t shownSides = mode == kModeCeilingBreak ? sidesTW : sides;
   const int16_t shownPairing = mode == kModeCeilingBreak ? pairingTW : pairing;
   DrawFontString(u"たっぐほうしき", 80, 120, glyphs);
-  if (shownPairing == kNoTags) {
+  if (shownPairing == kNoTagPairing) {
     DrawFontString(u"たっぐなし", 160, 120, glyphs);
   } else {
     DrawNumber(shownSides, 160, 120, glyphs);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "stages/cc_course_rules.h"
+#include "stages/cc_course_zones.h"
 
 namespace course {
 
@@ -42,8 +43,7 @@ inline constexpr Rule k01Left[] = {
 inline constexpr Rule k01Right[] = {
     R(Any, Any, Below(32), 527), R(Any, Below(112), Any, 32), R(Below(336), In(112, 127), Any, 336), Else(527)};
 inline constexpr Rule k01Floor[] = {R(Below(400), Any, Any, 32), R(Below(448), Any, Any, 16), Else(0)};
-// The false-start line.
-inline constexpr Rule k01Zone[] = {R(From(104), Any, Any, 5), Else(0)};
+inline constexpr Rule k01Zone[] = {R(From(104), Any, Any, kZoneStartLine), Else(kZoneNone)};
 
 // ---- course 2: the goal is the back edge ---------------------------------------------
 
@@ -53,8 +53,9 @@ inline constexpr Rule k02Left[] = {R(Any, In(96, 119), Any, 287), R(Any, In(120,
 inline constexpr Rule k02Right[] = {Else(496)};
 inline constexpr Rule k02Goal[] = {R(Any, Below(96), Any, 1), Else(0)};
 // Three trip spots in front of the gate.
-inline constexpr Rule k02Zone[] = {R(In(360, 367), In(112, 127), Eq(0), 7), R(In(368, 375), In(96, 111), Eq(0), 7),
-                                   R(In(384, 391), In(96, 127), Eq(0), 7), Else(0)};
+inline constexpr Rule k02Zone[] = {
+    R(In(360, 367), In(112, 127), Eq(0), kZoneTrip), R(In(368, 375), In(96, 111), Eq(0), kZoneTrip),
+    R(In(384, 391), In(96, 127), Eq(0), kZoneTrip), Else(kZoneNone)};
 
 // ---- course 3: a sloped wall, steps and three trigger spots ---------------------------
 
@@ -72,10 +73,12 @@ inline constexpr Rule k03Floor[] = {R(In(232, 247), Eq(136), From(32), 32), R(An
                                     R(In(248, 263), Any, Any, 16), Else(0)};
 inline constexpr Rule k03Out[] = {R(Below(-48), Any, Any, 1), R(Above(320), Any, Any, 1),
                                   R(Any, Below(112), Any, 1), R(Any, Any, Below(-8), 1), Else(0)};
-// 7 a trip spot; 10, 11, 12 switch on the box, the plank and the lever.
-inline constexpr Rule k03Zone[] = {R(In(156, 167), In(144, 159), Eq(0), 7), R(In(152, 167), Below(122), Eq(29), 10),
-                                   R(In(209, 214), From(136), Eq(0), 11), R(In(232, 247), In(133, 136), Eq(32), 12),
-                                   Else(0)};
+// A trip spot, and the triggers that switch on the box, the plank and the lever.
+inline constexpr Rule k03Zone[] = {
+    R(In(156, 167), In(144, 159), Eq(0), kZoneTrip),
+    R(In(152, 167), Below(122), Eq(29), kZoneBoxTrigger),
+    R(In(209, 214), From(136), Eq(0), kZonePlankTrigger),
+    R(In(232, 247), In(133, 136), Eq(32), kZoneLeverTrigger), Else(kZoneNone)};
 
 // ---- course 4: a start high on a ledge, sloped walls at both ends ---------------------
 
@@ -91,16 +94,19 @@ inline constexpr Rule k05Back[] = {R(Above(126), Any, Above(51), 151), Else(152)
 inline constexpr Rule k05Left[] = {R(From(120), Below(152), Above(55), 120), Else(55)};
 inline constexpr Rule k05Right[] = {R(Any, Above(151), Any, 311), Else(336)};
 inline constexpr Rule k05Floor[] = {R(From(120), AtMost(151), From(52), 56), Else(0)};
-// 1 the foot of the climb, 2 its top.
-inline constexpr Rule k05Zone[] = {R(In(128, 303), Eq(152), Eq(0), 1), R(Any, Any, From(48), 2), Else(0)};
+// The foot of the climb and its top.
+inline constexpr Rule k05Zone[] = {
+    R(In(128, 303), Eq(152), Eq(0), kZoneClimb), R(Any, Any, From(48), kZoneClimbTop),
+    Else(kZoneNone)};
 
 // ---- course 6: a sloped wall at the start, trip spots ----------------------------------
 
 inline constexpr Rule k06Back[] = {R(AtMost(208), Any, Any, 88), R(In(209, 238), Any, Any, 120), Else(104)};
 inline constexpr Rule k06Left[] = {R(Above(231), Below(120), Any, HalfLineY(584, -1)), Else(HalfLineY(168, -1))};
 inline constexpr Rule k06Right[] = {R(Above(215), Any, Any, 527), R(Any, From(120), Any, 527), Else(216)};
-inline constexpr Rule k06Zone[] = {R(In(330, 333), From(139), Eq(0), 7), R(In(410, 413), Above(130), Eq(0), 7),
-                                   Else(0)};
+inline constexpr Rule k06Zone[] = {
+    R(In(330, 333), From(139), Eq(0), kZoneTrip), R(In(410, 413), Above(130), Eq(0), kZoneTrip),
+    Else(kZoneNone)};
 
 // ---- course 7: a staircase of platforms ending in a drop -------------------------------
 
@@ -158,13 +164,15 @@ inline constexpr Rule k08Right[] = {
 inline constexpr Rule k08Floor[] = {R(Below(112), Any, Any, 24),  R(Below(160), Any, Any, 40),
                                     R(Below(256), Any, Any, 8),   R(Below(368), Any, Any, 40),
                                     R(Below(472), Any, Any, 24),  Else(40)};
-// 3 the air above the water, 4 the band at its surface, 0 under water.
+// The air above the water, the band at its surface, nothing under water.
 inline constexpr Rule k08Zone[] = {
-    R(Below(112), Any, From(128), 3),        R(Below(112), Any, In(120, 127), 4),   R(Below(112), Any, Any, 0),
-    R(Below(160), Any, From(80), 3),         R(Below(160), Any, Any, 0),
-    R(Below(288), Any, From(128), 3),        R(Below(288), Any, In(120, 127), 4),   R(Below(288), Any, Any, 0),
-    R(In(368, 471), Any, From(112), 3),      R(In(368, 471), Any, In(104, 111), 4), R(In(368, 471), Any, Any, 0),
-    R(Any, Any, From(64), 3),                Else(0)};
+    R(Below(112), Any, From(128), kZoneWaterBand), R(Below(112), Any, In(120, 127), kZoneSurface),
+    R(Below(112), Any, Any, kZoneNone), R(Below(160), Any, From(80), kZoneWaterBand),
+    R(Below(160), Any, Any, kZoneNone), R(Below(288), Any, From(128), kZoneWaterBand),
+    R(Below(288), Any, In(120, 127), kZoneSurface), R(Below(288), Any, Any, kZoneNone),
+    R(In(368, 471), Any, From(112), kZoneWaterBand),
+    R(In(368, 471), Any, In(104, 111), kZoneSurface), R(In(368, 471), Any, Any, kZoneNone),
+    R(Any, Any, From(64), kZoneWaterBand), Else(kZoneNone)};
 
 // ---- course 9: the second water course -----------------------------------------------
 
@@ -178,9 +186,10 @@ inline constexpr Rule k09Right[] = {R(AtMost(215), Any, From(112), 216), R(AtMos
 inline constexpr Rule k09Floor[] = {R(Below(48), Any, Any, 56), R(Below(80), Any, Any, 24),
                                     R(In(320, 415), Any, Any, 24), Else(8)};
 inline constexpr Rule k09Zone[] = {
-    R(Below(48), Any, From(80), 3),      R(Below(48), Any, Any, 0),
-    R(In(216, 319), Any, From(112), 3),  R(In(216, 319), Any, Any, 0),
-    R(Any, Any, From(160), 3),           R(Any, Any, In(152, 159), 4),   Else(0)};
+    R(Below(48), Any, From(80), kZoneWaterBand), R(Below(48), Any, Any, kZoneNone),
+    R(In(216, 319), Any, From(112), kZoneWaterBand), R(In(216, 319), Any, Any, kZoneNone),
+    R(Any, Any, From(160), kZoneWaterBand), R(Any, Any, In(152, 159), kZoneSurface),
+    Else(kZoneNone)};
 
 // ---- course 10: a river at -16 crossed on three stepping stones -----------------------
 
@@ -229,7 +238,7 @@ inline constexpr Rule k12Pit[] = {R(Below(184), Any, Below(-15), 1), R(From(184)
 inline constexpr Rule k12Out[] = {R(Below(-48), Any, Any, 1),               R(Above(320), Any, Any, 1),
                                   R(Below(184), Above(151), Below(-8), 1),  R(From(184), Above(151), Below(8), 1),
                                   Else(0)};
-inline constexpr Rule k12Zone[] = {R(Any, In(80, 151), Any, 6), Else(0)};
+inline constexpr Rule k12Zone[] = {R(Any, In(80, 151), Any, kZoneSlowing), Else(kZoneNone)};
 
 // ---- course 13: stepping platforms over a ditch, a climbing wall to a high goal -------
 
@@ -264,8 +273,10 @@ inline constexpr Rule k13Floor[] = {
 inline constexpr Rule k13Goal[] = {R(In(368, 463), Below(128), Above(87), 1), Else(0)};
 inline constexpr Rule k13Out[] = {R(Below(-16), Any, Any, 1), R(From(512), Any, Any, 1), R(Any, Below(128), Any, 1),
                                   R(Any, Any, Below(-8), 1), Else(0)};
-// 1 the foot of the climbing wall, 2 its top.
-inline constexpr Rule k13Zone[] = {R(In(376, 471), Eq(128), Eq(24), 1), R(In(376, 471), Eq(128), Eq(88), 2), Else(0)};
+// The foot of the climbing wall and its top.
+inline constexpr Rule k13Zone[] = {
+    R(In(376, 471), Eq(128), Eq(24), kZoneClimb), R(In(376, 471), Eq(128), Eq(88), kZoneClimbTop),
+    Else(kZoneNone)};
 
 // ---- course 14: a hill whose slopes follow x / 2 ----------------------------------------
 
@@ -317,7 +328,7 @@ inline constexpr Rule k15Floor[] = {R(Below(48), Any, Any, 0),    R(Below(112), 
                                     Else(96)};
 inline constexpr Rule k15Out[] = {R(Below(-16), Any, Any, 1), R(From(512), Any, Any, 1), R(Any, Below(120), Any, 1),
                                   Else(0)};
-inline constexpr Rule k15Zone[] = {Else(8)};
+inline constexpr Rule k15Zone[] = {Else(kZoneSlope)};
 
 // ---- course 16: the last course, a sunken diamond at 0 in ground at 8 -----------------
 
@@ -330,7 +341,7 @@ inline constexpr Rule k16Floor[] = {R(Any, Below(120), Any, 8), LeftOf(Any, Any,
 inline constexpr Rule k16Goal[] = {R(Above(368), Any, Any, 1), Else(0)};
 inline constexpr Rule k16Out[] = {R(Below(-16), Any, Any, 1), R(From(512), Any, Any, 1), R(Any, Below(104), Any, 1),
                                   Else(0)};
-inline constexpr Rule k16Zone[] = {R(Any, Any, Eq(0), 6), Else(0)};
+inline constexpr Rule k16Zone[] = {R(Any, Any, Eq(0), kZoneSlowing), Else(kZoneNone)};
 
 // ---- the table -----------------------------------------------------------------------
 

@@ -30,7 +30,7 @@ void Apply(const steer::Act& act, bool dashing, Actor& racer) {
     case steer::Move::Force: enter(act.state); break;
   }
   if (act.dropPlan) {
-    racer.cpuPlan = 99;
+    racer.cpuPlan = kPlanMoveUnderWay;
     racer.cpuPlanTimer = -1;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/action_state.h"
 #include "stages/cc_course_steering_rules.h"
+#include "stages/cc_course_zones.h"
 
 namespace steer {
 
@@ -66,7 +67,7 @@ inline constexpr Rule k05[] = {
     {1, {.z = From(56)}, DashRight},
     {1, {.z = Eq(0), .state = kJumping}, Press(Right | Up | A | B)},
     {1, {.z = Eq(0), .state = Of(Climb)}, Nothing},
-    {1, {.z = Eq(0), .dashing = Yes, .zone = Eq(1)}, Force(Climb)},
+    {1, {.z = Eq(0), .dashing = Yes, .zone = Eq(kZoneClimb)}, Force(Climb)},
     {1, {.z = Eq(0)}, DashRight},
     // Below the ledge but off the ground: in the air or on the climb.
     {1, {.state = kJumping}, Press(B | A | Right | Up)},
@@ -233,9 +234,10 @@ inline constexpr Rule k13[] = {
     {2, {.x = Below(112), .state = kJumping}, Press(A | B)},
     {2, {.x = Below(112)}, DashRight},
     // The ditch: wade, and jump out of it from 264; on a platform jump for the next.
-    // From 272 on the jump meets the far bank before it clears it and falls back where
-    // it started: a racer there wades back to 265 first (right is held: facing left he
-    // wades left), then turns and jumps with room to rise.
+    // The plain steering jumps from anywhere past 264, but from 272 on the jump meets the
+    // far bank before it clears it and falls back where it started, for ever, and the
+    // race never ends: a racer there wades back to 265 first (right is held: facing left
+    // he wades left), then turns and jumps with room to rise.
     {2, {.x = In(112, 287), .state = kJumping}, Press(A | B)},
     {2, {.x = In(112, 287), .z = Below(0), .state = Not(Wade)}, Force(Wade).Facing(1)},
     {2, {.x = In(272, 287), .z = Below(0)}, Nothing.Facing(-1)},
@@ -254,7 +256,7 @@ inline constexpr Rule k13[] = {
     // The wall: walk to its climbing spot, or hop at its front.
     {2, {.x = In(376, 463), .state = Of(Jump, MovingJump, Climb)}, Nothing},
     {2, {.x = In(376, 463), .dashing = Yes}, Brake},
-    {2, {.x = In(376, 463), .state = Of(RaceWalk), .zone = Eq(1)}, Force(Climb)},
+    {2, {.x = In(376, 463), .state = Of(RaceWalk), .zone = Eq(kZoneClimb)}, Force(Climb)},
     {2, {.x = In(376, 463), .y = In(160, 167), .state = Of(RaceWalk)}, Force(Jump)},
     {2, {.x = In(376, 463), .state = Of(RaceWalk)}, Nothing},
     {2, {.x = In(376, 463)}, Force(RaceWalk)},

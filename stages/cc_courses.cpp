@@ -20,7 +20,7 @@ std::unique_ptr<CCMapAbstract> Make() {
 // Racers on the open start of the first course follow a start plan for 61 frames;
 // everywhere else the CPU plans afresh.
 constexpr int16_t kOpenStartPlan = 6, kOpenStartPlanFrames = 61;
-constexpr int16_t kNoPlan = 99, kNoPlanFrames = -1;
+constexpr int16_t kNoPlanFrames = -1;
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void CCCourseMap::PlaceAtStart(const int16_t laneOrder[4], Actor actors[4]) {
     a.actionState = l.startState;
     a.stateFrame = 0;
     a.facing = 1;
-    a.cpuPlan = data_.openStart ? kOpenStartPlan : kNoPlan;
+    a.cpuPlan = data_.openStart ? kOpenStartPlan : kPlanMoveUnderWay;
     a.cpuPlanTimer = data_.openStart ? kOpenStartPlanFrames : kNoPlanFrames;
     if (data_.breath == course::Breath::FillFromCapacity) {
       a.RefillBreath();

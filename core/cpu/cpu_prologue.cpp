@@ -59,7 +59,7 @@ void DecayMood(CpuView& cpu) {
     if (me.blindTimer < 90) {
       me.cpuMoodTimer = 0;
       me.cpuMood = kMoodNone;
-      cpu.SetPlan(99, -1);
+      cpu.SetPlan(kPlanMoveUnderWay, -1);
     }
     return;
   }

@@ -43,5 +43,5 @@ void CpuView::SetPlan(int16_t plan, int16_t timer) {
 void CpuView::Start(int16_t state) {
   me.actionState = state;
   me.stateFrame = 0;
-  SetPlan(99, -1);
+  SetPlan(kPlanMoveUnderWay, -1);
 }

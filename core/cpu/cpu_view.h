@@ -42,6 +42,7 @@ struct CpuView {
 
   void Press(int button);
   void SetPlan(int16_t plan, int16_t timer);
-  // Into the state at frame 0 with the plan dropped to 99 (reacting from then on).
+  // Into the state at frame 0, the plan dropped to kPlanMoveUnderWay (reacting from then
+  // on).
   void Start(int16_t state);
 };

@@ -143,6 +143,6 @@ void RunCardVolley(ActorFrame& f, const CardVolleyRules& rules) {
   a.ResetToStanding();
   if (CarriedCharge(f) >= 1 && f.Held(kButtonA) && a.leaderClass != 1) {
     a.actionState = 156;
-    a.cpuPlan = 99;
+    a.cpuPlan = kPlanMoveUnderWay;
   }
 }

@@ -30,7 +30,7 @@ void GrabKnockedDown(ActorFrame& f) {
     a.heldPlayer = o;
     other.actionState = 448;
     other.stateFrame = 0;
-    other.cpuPlan = 99;
+    other.cpuPlan = kPlanMoveUnderWay;
     other.facing = static_cast<int16_t>(-a.facing);
     return;
   }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int16_t kRiseCount = 1800;
-
 void PickUp(ActorFrame& f) {
   Actor& a = f.me;
   Friction(a);
@@ -167,7 +165,7 @@ void Rise(ActorFrame& f) {
     a.actionState = f.Ability(53) && direction ? int16_t{318}
                                                                        : ActionState::GetUp;
   } else {
-    a.actionState = 17;
+    a.actionState = ActionState::Hop;
   }
   a.stateFrame = 0;
   GetUpGuard(f);

@@ -89,7 +89,7 @@ inline void SweepDownedIn(ActorFrame& f, const HitBox& box, double damage) {
   ForDownedIn(f, box, [&](int, Actor& other) {
     f.Sound(kSoundHit);
     other.SetPendingDamage(damage);
-    EnterAt(other, 68);
+    EnterAt(other, ActionState::DownedHit);
     return true;
   });
 }
@@ -114,6 +114,8 @@ void BodyThrow(ActorFrame& f, Actor& held);
 void DropUnlessKept(ActorFrame& f);
 // A player lying on the floor counts toward rising; mashing rises faster.
 void MashDownCount(Actor& a);
+// Lying down ends once the count has reached this.
+constexpr int16_t kRiseCount = 1800;
 // The down count and the invincibility a player gets up with.
 void GetUpGuard(ActorFrame& f);
 // The reactions every mode has alike: a flinch, being knocked down, getting up.

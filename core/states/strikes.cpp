@@ -59,7 +59,7 @@ void GroundCharge(ActorFrame& f) {
   if (f.EnterFirst({{f.Ability(10), 321}, {f.Ability(9) || f.Ability(103), 341},
                     {f.Ability(92), 376}, {f.Ability(90), 406}, {f.Ability(63), 344},
                     {f.Ability(113), 439}, {f.Ability(122), 461}})) {
-    f.me.cpuPlan = 99;
+    f.me.cpuPlan = kPlanMoveUnderWay;
   }
 }
 

@@ -1,3 +1,5 @@
+// A racer reaching the goal: the arrival order and lanes of the next course, the race
+// points, and the racer parked off the course (on the last course, placed instead).
 #include <cstdint>
 
 #include "core/action_state.h"
@@ -8,11 +10,9 @@
 
 namespace {
 
-constexpr int16_t kLastCourse = 16;
 constexpr int16_t kSoundFirstHome = 23;
 // Race points on score counter 1 for the first, second and third home.
 constexpr int32_t kRacePoints[kPlayerCount] = {20, 10, 5, 0};
-constexpr int kRacePointCounter = 1;
 
 // A racer carried over the line is tossed clear and lies down longer for it.
 void TossHeldRacer(CCFrame& f) {
@@ -40,7 +40,9 @@ void Park(Actor& a) {
 
 }  // namespace
 
-double RaceWalkVelocity(const Actor& actor) { return actor.facing * (actor.raceAttrs[2] / 3.0 * 0.8 + 1); }
+double RaceWalkVelocity(const Actor& actor) {
+  return actor.facing * (actor.raceAttrs[2] / 3.0 * 0.8 + 1);
+}
 
 bool ApplyArrivalRule(CCFrame& f) {
   Actor& a = f.me;

@@ -1,3 +1,5 @@
+// The race's attack boxes, and its attack check: a racer's box offered to each of the
+// others he may still hit, then to the items.
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "modes/cc/cc_hits.h"

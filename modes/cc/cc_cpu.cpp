@@ -140,7 +140,7 @@ void ThinkCCCpu(RaceMatch& match, int16_t i, bool startWindowClosed) {
     case cc_plan::kActions: RunCCActions(cpu); break;
     case cc_plan::kHome: Steer(cpu); break;
     case cc_plan::kChase: RunCCChase(cpu); break;
-    case cc_plan::kNone: RunCCNoPlan(cpu); break;
+    case kPlanMoveUnderWay: RunCCNoPlan(cpu); break;
     default: break;
   }
 }

@@ -19,7 +19,6 @@ constexpr int16_t kSteer = 3;     // the course steers, then the actions
 constexpr int16_t kActions = 6;   // the actions alone: the open start of course 1
 constexpr int16_t kChase = 11;    // after the grudge target
 constexpr int16_t kHome = 98;     // home on the last course: the course steers only
-constexpr int16_t kNone = 99;     // air control and getting up
 }  // namespace cc_plan
 
 // A tally of damage from one opponent this high starts a grudge against him.
@@ -41,7 +40,7 @@ void ThinkCCCpu(RaceMatch& match, int16_t i, bool startWindowClosed);
 // The steps of the think, in its order, for tests.
 void KeepCCGrudge(CCCpu& cpu);        // the grudge, the tallies' decay, the no-grudge spots
 void ChooseCCCpuPlan(CCCpu& cpu);     // draws what the choice needs
-void RunCCNoPlan(CCCpu& cpu);         // plan 99
+void RunCCNoPlan(CCCpu& cpu);         // kPlanMoveUnderWay
 // Pick-ups, then the attack chance and the strikes and throws at racers in range. True
 // when a state was chosen.
 bool RunCCActions(CCCpu& cpu);

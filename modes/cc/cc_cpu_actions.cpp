@@ -12,6 +12,7 @@
 #include "core/geometry.h"
 #include "core/item.h"
 #include "modes/cc/cc_cpu.h"
+#include "modes/cc/cc_states.h"
 #include "platform/platform.h"
 
 namespace {
@@ -19,7 +20,6 @@ namespace {
 // The race's own move numbers.
 constexpr int16_t kSwing = 111, kJumpSwing = 113, kThrow = 121, kJumpThrow = 123;
 constexpr int16_t kHeave = 131, kJumpHeave = 133, kThrowRacer = 141;
-constexpr int16_t kReachFront = 226, kJumpStrike = 228, kReachBack = 231, kJumpKick = 233;
 constexpr int16_t kWaterSwing = 241, kWaterHeave = 245, kSwimStrike = 251;
 
 constexpr int16_t kNone = -1;
@@ -152,7 +152,9 @@ bool FacingAway(const Actor& me, int16_t tx) { return (me.facing == 1 && tx < me
 
 void RunCCChase(CCCpu& cpu) {
   Actor& me = cpu.me;
-  // The grudge is over (its target gone, or the spot bars it): choose again.
+  // The grudge is over (its target gone, or the spot bars it): choose again. The plain
+  // rule runs the chase on to its timer; it ends with the grudge because a chase after
+  // a target who is out or parked must end early, and that is when the grudge ends.
   if (me.cpuMood == kMoodNone) {
     cpu.SetPlan(cc_plan::kChoose, 0);
     return;

@@ -1,3 +1,7 @@
+// One racer's frame: the motion against the course (the zone read between the depth
+// and across steps, the slope, landing), the state step from the race's state table,
+// and the rules after it (arrival, breath, the carried racer, the course triggers,
+// walking off an edge).
 #include <algorithm>
 #include <cstdint>
 
@@ -8,17 +12,11 @@
 #include "core/map_abstract.h"
 #include "core/stage_motion.h"
 #include "modes/cc/cc_states.h"
+#include "stages/cc_course_zones.h"
 
 namespace {
 
-constexpr int16_t kZoneTrip = 7;
-constexpr int16_t kZoneCourse3Trip = 11;
-constexpr int16_t kZoneSlope = 8;
-constexpr int16_t kZoneWaterBand = 3;
-constexpr int16_t kZoneSurface = 4;
 constexpr int16_t kSoundSlope = 45;
-// The two throws that end lying down when they land.
-constexpr int16_t kThrownFlatFront = 28, kThrownFlatBack = 29;
 
 bool IsPlayer(int16_t i) { return i >= 0 && i < kPlayerCount; }
 
@@ -27,8 +25,8 @@ bool HandlesOwnLanding(int16_t s) {
   return s == ActionState::Jump || s == ActionState::MovingJump || s == ActionState::EdgeHop ||
          s == ActionState::Fall || (s >= ActionState::Float && s <= ActionState::ItemGrabbed) ||
          s == ActionState::BlownAwayFront || s == ActionState::BlownAwayBack ||
-         (s >= ActionState::AirHitFront && s <= ActionState::Launched) || s == 76 || s == 123 ||
-         s == 128 || s == 251 || s == 252;
+         (s >= ActionState::AirHitFront && s <= ActionState::Launched) ||
+         s == ActionState::ThrownBody || s == 123 || s == 128 || s == 251 || s == 252;
 }
 
 // Someone close ahead on the slope (not lying down) lets the racer behind keep his pace.
@@ -78,7 +76,7 @@ void StepRacerAcross(CCFrame& f, double vx, int16_t zone, int16_t n) {
   const double l = f.course.PastLeftWall(a.x, a.y, a.z, s - 8);
   f.wallContact = r > 0 || l > 0;
   a.x = AddStep(a.x, l > 0 ? s + l : s - r);
-  f.tripSpot = zone == kZoneTrip || (zone == kZoneCourse3Trip && f.race.currentCourse == 3);
+  f.tripSpot = zone == kZoneTrip || (zone == kZonePlankTrigger && f.race.currentCourse == 3);
 }
 
 void Land(CCFrame& f) {
@@ -86,7 +84,7 @@ void Land(CCFrame& f) {
   f.landed = true;
   const int16_t s = a.actionState;
   if (HandlesOwnLanding(s)) return;
-  if (s == kThrownFlatFront || s == kThrownFlatBack || s == ActionState::DroppedIn) {
+  if (s == kShallowsFlungFront || s == kShallowsFlungBack || s == ActionState::DroppedIn) {
     a.EnterState(ActionState::Downed);
   } else if (s == ActionState::Tumble || s == ActionState::Bump) {
     a.EnterState(ActionState::Stand);
@@ -197,7 +195,6 @@ void RunCCMotion(CCFrame& f) {
 }
 
 const StateTable& CCStateTable() {
-  // The spell card joins this list.
   static const StateTable table{CCLandRows(), CCWaterRows(), CCReactionRows(), CCItemRows(),
                                 CCCarryRows()};
   return table;
@@ -217,7 +214,9 @@ void RunCCAfterState(CCFrame& f) {
   if (a.invincibleTimer > 0) a.invincibleTimer -= 1;
   RunSharedUpkeep(f);
   const int16_t zone = f.Zone();
-  if (zone >= 10 && zone < 10 + kRaceEffectTriggers) f.race.effectTriggers[zone - 10] = 1;
+  if (zone >= kZoneBoxTrigger && zone < kZoneBoxTrigger + kRaceEffectTriggers) {
+    f.race.effectTriggers[zone - kZoneBoxTrigger] = 1;
+  }
   if (f.unsupported && a.vz == 0 && a.raisedBox == 0 && !LiesHeld(a.actionState)) {
     EnterWithoutPlan(a, ActionState::EdgeHop);
   }

@@ -7,6 +7,7 @@
 #include "core/item_update.h"
 #include "modes/cc/cc_hits.h"
 #include "modes/cc/cc_race.h"
+#include "modes/cc/cc_states.h"
 
 namespace {
 
@@ -46,14 +47,18 @@ constexpr double kKnockDownStun = 20.5;
 constexpr int32_t kDownPoints = 5;
 
 bool IsFlying(int16_t s) {
-  return s == 28 || s == 29 || s == 65 || s == 66 || s == 71 || s == 72 || s == 73;
+  return s == kShallowsFlungFront || s == kShallowsFlungBack ||
+         s == ActionState::BlownAwayFront || s == ActionState::BlownAwayBack ||
+         (s >= ActionState::AirHitFront && s <= ActionState::Launched);
 }
 bool IsInShallows(int16_t s) {
   return s == ActionState::WaterStand || s == ActionState::Wade || s == ActionState::Splash ||
          (s >= 241 && s <= 244);
 }
 bool IsSwimming(int16_t s) {
-  return (s >= 36 && s <= 41) || (s >= 45 && s <= 49) || s == 251 || s == 252;
+  return (s >= ActionState::Float && s <= ActionState::Dive) ||
+         (s >= ActionState::FloatBreathless && s <= ActionState::ItemGrabbed) || s == 251 ||
+         s == 252;
 }
 
 void Enter(Actor& p, int16_t state) {
@@ -73,7 +78,7 @@ bool RaceReaction(EventAbstract& match, int16_t player) {
   if (IsFlying(s)) {
     p.stun = 0;
   } else if (IsInShallows(s)) {
-    Enter(p, front ? 28 : 29);
+    Enter(p, front ? kShallowsFlungFront : kShallowsFlungBack);
     p.stun = 0;
     Tally(p, 1);
   } else if (IsSwimming(s)) {
@@ -129,7 +134,7 @@ void ApplyCCDamage(RaceMatch& match, int16_t i) { ApplyBlowDamage(match, i, kDam
 
 void ThrowCCItem(RaceMatch& match, int16_t i, int16_t, int16_t, int16_t, double strength) {
   Actor& thrower = match.actors[i];
-  // Nothing carried, nothing thrown (carriedItem may be stale).
+  // Nothing carried, nothing thrown (carriedItem may be stale), as in the plain throw.
   Item* carried = CarriedItemOf(match, thrower);
   if (carried == nullptr) return;
   Item& item = *carried;

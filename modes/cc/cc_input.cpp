@@ -1,3 +1,5 @@
+// A human racer's buttons turned into states: per state, which presses and held
+// directions start a run, a jump, a climb, a stroke, an item or bare-handed move.
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -8,10 +10,9 @@
 #include "core/input.h"
 #include "core/map_abstract.h"
 #include "modes/cc/cc_states.h"
+#include "stages/cc_course_zones.h"
 
 namespace {
-
-constexpr int16_t kZoneClimb = 1;
 
 class RaceInput {
  public:
@@ -24,17 +25,15 @@ class RaceInput {
   bool Holding() const { return a_.heldPlayer != kNoPlayer; }
   bool Carrying() const { return a_.carriedKind != 0; }
   bool Sideways() const { return Held(kButtonRight) || Held(kButtonLeft); }
-  bool OnClimbSpot() const { return map_ != nullptr && map_->ZoneCode(a_.x, a_.y, a_.z) == kZoneClimb; }
+  bool OnClimbSpot() const {
+    return map_ != nullptr && map_->ZoneCode(a_.x, a_.y, a_.z) == kZoneClimb;
+  }
 
-  // A state the race cannot play yet is refused; the rule still ends the call.
   void Enter(int16_t state) {
-    if (!CCStateHasCode(state)) return;
     a_.actionState = state;
     a_.stateFrame = 0;
   }
-  void EnterKeepingFrame(int16_t state) {
-    if (CCStateHasCode(state)) a_.actionState = state;
-  }
+  void EnterKeepingFrame(int16_t state) { a_.actionState = state; }
   void Face(int16_t facing) { a_.facing = facing; }
   // The way the racer faces picks the bare-handed move: with B facing left, or A facing
   // right, it is the first of the pair.
@@ -45,7 +44,10 @@ class RaceInput {
     int16_t holding, carrying, bare;
   };
   bool Press(PressRow b, PressRow a, bool bareEnds);
-  bool LandPress() { return Press({141, 121, Bare(true, 226, 231)}, {131, 111, Bare(false, 226, 231)}, true); }
+  bool LandPress() {
+    return Press({141, 121, Bare(true, kReachFront, kReachBack)},
+                 {131, 111, Bare(false, kReachFront, kReachBack)}, true);
+  }
   bool WaterPress(bool bareEnds) { return Press({246, 242, -1}, {245, 241, -1}, bareEnds); }
   // A and B together: toward a held side only turns, otherwise a jump.
   void TurnOrJump() {
@@ -287,17 +289,22 @@ void RaceInput::Run() {
       }
       break;
     case ActionState::FloatBreathless: FloatBreathless(); break;
-    case 226:
-      if (early && ((a_.facing == 1 && a_.PressedB()) || (a_.facing == -1 && a_.PressedA()))) JumpCancel();
+    case kReachFront:
+      if (early && ((a_.facing == 1 && a_.PressedB()) || (a_.facing == -1 && a_.PressedA()))) {
+        JumpCancel();
+      }
       break;
-    case 231:
-      if (early && ((a_.facing == 1 && a_.PressedA()) || (a_.facing == -1 && a_.PressedB()))) JumpCancel();
+    case kReachBack:
+      if (early && ((a_.facing == 1 && a_.PressedA()) || (a_.facing == -1 && a_.PressedB()))) {
+        JumpCancel();
+      }
       break;
     case ActionState::ItemStance: ItemStance(); break;
     case ActionState::ItemStanceWalk: ItemStanceWalk(); break;
     case ActionState::ItemStanceDash: ItemStanceDash(); break;
     default:
-      if (early && ((IsAButtonAction(s) && a_.PressedB()) || (IsBButtonAction(s) && a_.PressedA()))) {
+      if (early &&
+          ((IsAButtonAction(s) && a_.PressedB()) || (IsBButtonAction(s) && a_.PressedA()))) {
         JumpCancel();
       }
       break;
@@ -306,4 +313,6 @@ void RaceInput::Run() {
 
 }  // namespace
 
-void ReadCCInput(EventAbstract& match, int16_t p) { RaceInput(match.map.get(), match.actors[p]).Run(); }
+void ReadCCInput(EventAbstract& match, int16_t p) {
+  RaceInput(match.map.get(), match.actors[p]).Run();
+}

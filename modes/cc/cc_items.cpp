@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int16_t kReachFront = 226, kReachBack = 231;
-constexpr int16_t kJumpStrike = 228, kJumpKick = 233;
-
 bool Near(int d, int range) { return std::abs(d) <= range; }
 
 // The first lying item within x +-dx, y +-dy, z +-1 of the racer; -1 for none.

@@ -1,3 +1,5 @@
+// The race's states on land: standing, running and walking, skids and landings, jumps,
+// the climb, the lane waits, wading, the pit splash, parking and re-entering.
 #include <cmath>
 #include <cstdint>
 
@@ -7,13 +9,12 @@
 #include "core/geometry.h"
 #include "core/map_abstract.h"
 #include "modes/cc/cc_states.h"
+#include "stages/cc_course_zones.h"
 
 namespace {
 
 constexpr double kJumpSpeed = 4.369999999999999;
 constexpr double kHopSpeed = 1.9;
-constexpr int16_t kZoneSlowing = 6;
-constexpr int16_t kZoneClimbTop = 2;
 constexpr int16_t kSoundJump = 3;
 constexpr int16_t kSoundSkid = 21;
 constexpr int16_t kSoundPitSplash = 22;
@@ -29,9 +30,7 @@ double SideHeld(const CCFrame& f) {
   return f.Held(kButtonRight) ? 1.0 : (f.Held(kButtonLeft) ? -1.0 : 0.0);
 }
 
-void Trip(CCFrame& f, int16_t state) {
-  if (CCStateHasCode(state)) EnterWithoutPlan(f.me, state);
-}
+void Trip(CCFrame& f, int16_t state) { EnterWithoutPlan(f.me, state); }
 
 void Standing(CCFrame& f) {
   Friction(f.me);

@@ -10,6 +10,11 @@
 
 class CCMapAbstract;
 
+// The last of the sixteen courses: its arrival order is the match placing.
+constexpr int16_t kLastCourse = 16;
+// The score counter the race points are kept on.
+constexpr int kRacePointCounter = 1;
+
 // The overlays a course can switch on (the course-3 trigger spots).
 constexpr int kRaceEffectTriggers = 3;
 

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int16_t kSlide = 64;
-constexpr int16_t kFlatFront = 28, kFlatBack = 29;
-constexpr int16_t kRiseCount = 1800;
 constexpr int16_t kSoundTrip = 3;
 constexpr int16_t kSoundKnockOut = 15;
 
@@ -52,10 +50,10 @@ void Fly(CCFrame& f, void (*launch)(CCFrame&), void (*land)(ActorFrame&)) {
   }
 }
 
-// Flung by a blow (28 and 29 start from the shallows, a little higher).
+// Flung by a blow (out of the shallows a little higher).
 void LaunchFlung(CCFrame& f) {
   Actor& a = f.me;
-  if (a.actionState == kFlatFront || a.actionState == kFlatBack) a.z += 16;
+  if (a.actionState == kShallowsFlungFront || a.actionState == kShallowsFlungBack) a.z += 16;
   LaunchBlownAway(f);
 }
 void Flung(CCFrame& f) { Fly(f, LaunchFlung, LandBlownAway); }
@@ -144,7 +142,7 @@ StateFamily CCReactionRows() {
   using S = StateRow;
   constexpr FrameRule kCount = FrameRule::kCount, kOwn = FrameRule::kOwn;
   static const S rows[] = {
-      {kFlatFront, kFlatBack, kOwn, OnCourse<Flung>},
+      {kShallowsFlungFront, kShallowsFlungBack, kOwn, OnCourse<Flung>},
       {ActionState::FlinchFront, ActionState::FlinchBack, kCount, FlinchStep},
       {ActionState::KnockedDown, ActionState::KnockedDown, kCount, KnockedDownStep},
       {kSlide, kSlide, kCount, OnCourse<Slide>},

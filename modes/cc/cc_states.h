@@ -7,10 +7,16 @@
 
 #include "core/actor_frame.h"
 #include "core/states/state_table.h"
-#include "modes/cc/cc_coded_states.h"
 #include "modes/cc/cc_race.h"
 
 class CCMapAbstract;
+
+// The race's own strikes: the reaches on foot and the bare-handed jumping strike and
+// kick.
+constexpr int16_t kReachFront = 226, kJumpStrike = 228, kReachBack = 231, kJumpKick = 233;
+// Flung out of the shallows by a blow, from the front or the back: a little higher at
+// the start, lying down on landing.
+constexpr int16_t kShallowsFlungFront = 28, kShallowsFlungBack = 29;
 
 // One racer's frame on the course being played.
 struct CCFrame : ActorFrame {
@@ -35,8 +41,7 @@ void RunCCMotion(CCFrame& f);
 void RunCCStateStep(CCFrame& f);
 void RunCCAfterState(CCFrame& f);
 
-// The race's state code as one table; a state without a row has no code in the race
-// (yet: the hit reactions and the item, grab and attack families join it).
+// The race's state code as one table; a state without a row has no code in the race.
 const StateTable& CCStateTable();
 // Standing, running, walking, jumps, climbing, lane waits, wading, the pit splash,
 // parking and re-entering.
@@ -69,7 +74,7 @@ constexpr int16_t kShortOfBreath = 301;
 // arrived on this frame.
 bool ApplyArrivalRule(CCFrame& f);
 
-// Steps several states share: on a slowing spot (zone 6) both speeds scale by the
+// Steps several states share: on a slowing spot (kZoneSlowing) both speeds scale by the
 // racer's footing, elsewhere a trip spot trips him; running into a wall bumps him.
 void SlowOrTrip(CCFrame& f);
 void BumpOnWall(CCFrame& f);

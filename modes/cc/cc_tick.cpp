@@ -1,5 +1,6 @@
 // One tick of the race: pause, the decided race and the false-start freeze, course
-// changes, the players, the start window of course 1, arrivals and the course end.
+// changes, the players, the start window of course 1 (cc_race_start.cpp), arrivals and
+// the course end.
 #include <algorithm>
 
 #include "core/action_state.h"
@@ -8,38 +9,18 @@
 #include "core/match/match_tick.h"
 #include "core/message_lines.h"
 #include "core/placement.h"
+#include "modes/cc/cc_cpu.h"
 #include "modes/cc/event_cc.h"
 #include "platform/platform.h"
 #include "stages/cc_courses.h"
 
 namespace {
 
-constexpr int16_t kLastCourse = 16;
 constexpr int16_t kPastLastCourse = kLastCourse + 1;
-// The start window of course 1 and the freeze before a restart, in frames.
-constexpr uint32_t kStartWindow = 60;
-constexpr int32_t kFalseStartFreeze = 60;
-// Standing here while the start window is open is a false start.
-constexpr int16_t kZoneStartLine = 5;
-// More than this many false starts over the race disqualify.
-constexpr int16_t kFalseStartsAllowed = 2;
 // Racers still out on the course lose this much every so many ticks after the first
 // arrival, on every course but the last.
 constexpr uint32_t kLatePeriod = 180;
 constexpr int32_t kLatePenalty = 2;
-constexpr int kRacePointCounter = 1;
-constexpr int16_t kPlanHome = 98;
-constexpr int16_t kPlanNone = 99;
-
-// Off the course at once, as an out racer is: left on the start line he would be seen
-// there again at every restart.
-void RetireForGood(Actor& a) {
-  a.x = a.y = a.z = 0;
-  a.actionState = ActionState::Out;
-  a.cpuPlan = kPlanNone;
-  a.stateFrame = 0;
-  a.cpuPlanTimer = -1;
-}
 
 }  // namespace
 
@@ -77,18 +58,7 @@ void EventCC::TickDecided() {
   if (finished != 0 && finishFrames == 0) fastForward = 0;  // drawing resumes
   ++finishFrames;
   if (falseStartPending != 0) {
-    if (finishFrames <= kFalseStartFreeze) return;
-    // The race begins again from course 1, lanes as they were, the clock at 0.
-    frameCount = 0;
-    falseStartPending = 0;
-    race.currentCourse = 0;
-    finishFrames = 0;
-    courseLoadPending = 1;
-    for (int p = 0; p < kPlayerCount; ++p) {
-      if (falseStarts[p] <= kFalseStartsAllowed) continue;
-      place[p] = kPlaceRetired;
-      RetireForGood(actors[p]);
-    }
+    SitOutFalseStart();
     return;
   }
   if (finishFrames > kFinishedFramesShown) {
@@ -135,7 +105,7 @@ bool EventCC::ReadPlayers(bool& playerOneSampled) {
     if (place[i] != kPlaceStillPlaying) {
       // Home on the last course: the course steers him on, whoever plays him, until he
       // is knocked out.
-      a.cpuPlan = kPlanHome;
+      a.cpuPlan = cc_plan::kHome;
       a.cpuPlanTimer = -1;
       if (a.actionState != ActionState::KnockedOut && a.actionState != ActionState::Out) ThinkCpu(i);
       continue;
@@ -162,27 +132,6 @@ bool EventCC::ReadPlayers(bool& playerOneSampled) {
     }
   }
   return noHumanRacing;
-}
-
-void EventCC::WatchFalseStarts() {
-  if (frameCount >= kStartWindow) {
-    startPhaseOver = 1;
-    soundRequest[kSoundStartClosed] = 1;
-    return;
-  }
-  if (!map) return;
-  bool any = false;
-  for (int p = 0; p < kPlayerCount; ++p) {
-    const Actor& a = actors[p];
-    // A disqualified player is no longer at the start, wherever he was left.
-    if (place[p] == kPlaceRetired) continue;
-    if (map->ZoneCode(a.x, a.y, a.z) != kZoneStartLine) continue;
-    falseStarts[p] += 1;
-    any = true;
-  }
-  if (!any) return;
-  falseStartPending = 1;
-  soundRequest[kSoundFalseStart] = 1;
 }
 
 void EventCC::EndCourseOrRace() {

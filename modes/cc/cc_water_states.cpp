@@ -1,3 +1,5 @@
+// The race's states in the water: floating, strokes, swimming up and surfacing, the
+// dive for an item, flinching, going down and drowning short of breath.
 #include <cmath>
 #include <cstdint>
 
@@ -270,8 +272,10 @@ StateFamily CCWaterRows() {
       {ActionState::WaterDown, ActionState::WaterDown, kCount, OnCourse<WaterDown>},
       {ActionState::Exhausted, ActionState::Exhausted, kCount, OnCourse<Drowning>},
       {ActionState::FloatBreathless, ActionState::FloatBreathless, kCount, OnCourse<Floating>},
-      {ActionState::StrokeBreathless, ActionState::StrokeCarryingBreathless, kCount, OnCourse<StrokeBreathless>},
-      {ActionState::SwimUpBreathless, ActionState::SwimUpBreathless, kCount, OnCourse<SwimUpBreathless>},
+      {ActionState::StrokeBreathless, ActionState::StrokeCarryingBreathless, kCount,
+       OnCourse<StrokeBreathless>},
+      {ActionState::SwimUpBreathless, ActionState::SwimUpBreathless, kCount,
+       OnCourse<SwimUpBreathless>},
       {ActionState::ItemGrabbed, ActionState::ItemGrabbed, kCount, OnCourse<ItemGrabbed>},
   };
   return rows;

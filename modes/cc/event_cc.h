@@ -52,7 +52,10 @@ class EventCC : public RaceMatch {
   void LoadNextCourse();
   // The players' input and thought; true when no human is still racing.
   bool ReadPlayers(bool& playerOneSampled);
+  // modes/cc/cc_race_start.cpp: the start window of course 1 and the freeze after a
+  // false start, at whose end the race begins again.
   void WatchFalseStarts();
+  void SitOutFalseStart();
   void EndCourseOrRace();
   void ReleaseEffectCells();
 };

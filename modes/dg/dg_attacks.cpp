@@ -77,6 +77,9 @@ const HitRules& DGHitRules() {
 }
 const DamageRules& DGDamageRules() { return kDamageRules; }
 
+// In a state or frame without a box the plain rule still offers a point box at x 0,
+// z 0 to the opponents and the items. Nothing on the danmaku stage reaches that point,
+// so nothing is offered at all.
 void EventDG::CheckAttacks(int16_t i, int16_t a, int16_t b, int16_t c) {
   const int16_t opponents[3] = {a, b, c};
   static const AttackBoxIndex index(DGAttackBoxRows());

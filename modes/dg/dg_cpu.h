@@ -7,27 +7,10 @@
 
 #include <cstdint>
 
-#include "core/cpu/cpu_view.h"
 #include "core/shot.h"
+#include "modes/dg/dg_cpu_view.h"
 
 class DanmakuMatch;
-
-constexpr int16_t kDGStageWidth = 368;  // when the match has no map yet
-
-struct DGCpu : CpuView {
-  DGCpu(DanmakuMatch& m, int16_t p);
-
-  bool Flying() const;
-  int Dz() const;  // |z - T.z|
-  int16_t StageWidth() const;
-  // Into Fly unless already flying (or flying up).
-  void Fly();
-  void Walk();
-  // Frame 0 of the state, the plan dropped to 99 (its timer kept).
-  void Start(int16_t state);
-  // Back into Hover at frame 0 with a new choice due on the next frame.
-  void BackToFlight();
-};
 
 // The danmaku controller's ThinkCpu(i) is this call: ThinkDGCpu(*this, i).
 void ThinkDGCpu(DanmakuMatch& match, int16_t player);

@@ -1,5 +1,6 @@
 // The danmaku CPU carrying out its plan: most plans have one rule in the air and another
-// on foot. Starting a move writes the state and hands over to the reactions (plan 99).
+// on foot. Starting a move writes the state and hands over to the reactions
+// (kPlanMoveUnderWay).
 #include <cstdlib>
 
 #include "core/action_state.h"
@@ -133,7 +134,7 @@ void PlanFetchItem(DGCpu& cpu) {
 
 void PlanActNow(DGCpu& cpu) {
   Actor& me = cpu.me;
-  me.cpuPlan = 99;
+  me.cpuPlan = kPlanMoveUnderWay;
   me.stateFrame = 0;
   FaceTarget(cpu);
   if (cpu.Flying()) {
@@ -167,7 +168,7 @@ void PlanThrow(DGCpu& cpu) {
     me.actionState = 141;
     FaceHeldThrow(cpu);
     me.stateFrame = 0;
-    me.cpuPlan = 99;
+    me.cpuPlan = kPlanMoveUnderWay;
   } else if (RandomUpTo(9) > 1) {
     cpu.Start(121);
     FaceTarget(cpu);
@@ -192,7 +193,7 @@ void PlanBackOffAndThrow(DGCpu& cpu) {
     } else if (cpu.Carrying()) {
       me.actionState = 121;
     }
-    me.cpuPlan = 99;
+    me.cpuPlan = kPlanMoveUnderWay;
     me.stateFrame = 0;
   }
 }
@@ -211,7 +212,7 @@ void RunFlightPlan(DGCpu& cpu) {
     case 15: cpu.Fly(); PlanKeepApart(cpu); break;
     case 19:
       me.stateFrame = 0;
-      me.cpuPlan = 99;
+      me.cpuPlan = kPlanMoveUnderWay;
       FaceTarget(cpu);
       me.actionState = PickAB(cpu, ActionState::ShotPatternB, ActionState::ShotPatternA);
       break;
@@ -230,7 +231,7 @@ void RunGroundPlan(DGCpu& cpu) {
     case 5: PlanDashAway(cpu); break;
     case 6: case 15:
       // A flight plan left over on landing.
-      me.cpuPlan = 99;
+      me.cpuPlan = kPlanMoveUnderWay;
       me.stateFrame = 0;
       break;
     case 7: PlanFetchItem(cpu); break;

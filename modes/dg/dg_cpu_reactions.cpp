@@ -1,5 +1,5 @@
-// The danmaku CPU with a move under way (plan 99): back into the air out of a jump now
-// and then, and mashing to get up from a down.
+// The danmaku CPU with a move under way (kPlanMoveUnderWay): back into the air out of a
+// jump now and then, and mashing to get up from a down.
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/event_abstract.h"

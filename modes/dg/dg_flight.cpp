@@ -1,3 +1,6 @@
+// The danmaku's flight states: hovering and flying, the hit reactions in flight, being
+// shot down and falling out, and the four flying strikes and item moves, each state a
+// row of the danmaku's state table.
 #include <cstdint>
 
 #include "core/action_state.h"
@@ -133,34 +136,54 @@ void ShotDown(ActorFrame& f) {
 }
 
 struct FlyingMove {
-  int16_t state;
   bool strikes;  // armed on its first frame
+  bool throws;   // the carried item leaves on kFlyingThrowFrame
   int16_t end;
 };
 
-constexpr FlyingMove kFlyingMoves[] = {
-    {ActionState::FlyingStrikeA, true, 14},
-    {ActionState::FlyingStrikeB, true, 22},
-    {ActionState::FlyingItemSwing, true, 19},
-    {ActionState::FlyingItemThrow, false, 20},
-};
+constexpr FlyingMove kFlyingStrikeA{true, false, 14};
+constexpr FlyingMove kFlyingStrikeB{true, false, 22};
+constexpr FlyingMove kFlyingItemSwing{true, false, 19};
+constexpr FlyingMove kFlyingItemThrow{false, true, 20};
 
 constexpr int32_t kFlyingThrowFrame = 7;
 
-void FlyingMoveFrame(ActorFrame& f, const FlyingMove& move) {
+template <const FlyingMove& move>
+void FlyingMoveFrame(ActorFrame& f) {
   Actor& a = f.me;
   const int32_t n = CountFlightFrame(f);
   DampFlightSpeeds(a);
   if (n == 1 && move.strikes) Arm(a);
   if (n == 3) f.Sound(kSoundShot);
-  if (n == kFlyingThrowFrame && move.state == ActionState::FlyingItemThrow) {
+  if (n == kFlyingThrowFrame && move.throws) {
     const auto power = static_cast<double>(a.GetEffectiveThrowPower());
     f.match.ThrowItem(f.player, f.others[0], f.others[1], f.others[2], power);
   }
   if (n >= move.end) BackToHover(a);
 }
 
+constexpr FrameRule kOwn = FrameRule::kOwn;
+
+// Every flight state counts its own frames (and keeps the actor supported).
+constexpr StateRow kFlightRows[] = {
+    {ActionState::Hover, ActionState::Hover, kOwn, Hover},
+    {ActionState::Fly, ActionState::Fly, kOwn, Fly},
+    {ActionState::FlyUp, ActionState::FlyUp, kOwn, Fly},
+    {ActionState::FlightFlinch, ActionState::FlightFlinch, kOwn, FlightFlinch},
+    {ActionState::FlightStunned, ActionState::FlightStunned, kOwn, FlightStunned},
+    {ActionState::FallingOut, ActionState::FallingOut, kOwn, FallingOut},
+    {ActionState::ShotDown, ActionState::ShotDown, kOwn, ShotDown},
+    {ActionState::FlyingStrikeA, ActionState::FlyingStrikeA, kOwn, FlyingMoveFrame<kFlyingStrikeA>},
+    {ActionState::FlyingStrikeB, ActionState::FlyingStrikeB, kOwn, FlyingMoveFrame<kFlyingStrikeB>},
+    {ActionState::FlyingItemSwing, ActionState::FlyingItemSwing, kOwn,
+     FlyingMoveFrame<kFlyingItemSwing>},
+    {ActionState::FlyingItemThrow, ActionState::FlyingItemThrow, kOwn,
+     FlyingMoveFrame<kFlyingItemThrow>},
+};
+
 }  // namespace
+
+StateFamily DGFlightRows() { return kFlightRows; }
 
 double DGHorizontalFlightSpeed(const Actor& actor) {
   return (actor.raceAttrs[4] / 3.0 * 0.6 + 0.8) * actor.facing;
@@ -182,24 +205,4 @@ void BackToHover(Actor& actor) {
   const double vz = actor.vz;
   RecoverToHover(actor);
   actor.vz = vz;
-}
-
-bool RunDGFlightState(ActorFrame& f) {
-  switch (f.me.actionState) {
-    case ActionState::Hover: Hover(f); return true;
-    case ActionState::Fly:
-    case ActionState::FlyUp: Fly(f); return true;
-    case ActionState::FlightFlinch: FlightFlinch(f); return true;
-    case ActionState::FlightStunned: FlightStunned(f); return true;
-    case ActionState::FallingOut: FallingOut(f); return true;
-    case ActionState::ShotDown: ShotDown(f); return true;
-    default: break;
-  }
-  for (const FlyingMove& move : kFlyingMoves) {
-    if (move.state == f.me.actionState) {
-      FlyingMoveFrame(f, move);
-      return true;
-    }
-  }
-  return false;
 }

@@ -37,8 +37,6 @@ void Fly(Actor& a) {
   }
 }
 
-constexpr int32_t kLateButtonFrames = 4;
-
 // The danmaku's own rows; false for a state the ground input reads.
 bool ReadDGAirInput(Actor& a) {
   const int16_t s = a.actionState;

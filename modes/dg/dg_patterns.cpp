@@ -45,21 +45,29 @@ int16_t RunPatternFrame(ActorFrame& f, const PatternRule& rule, int32_t n) {
   return rule.end;
 }
 
-}  // namespace
-
-bool RunDGPatternState(ActorFrame& f) {
+// One frame of the pattern state whose pattern number the player keeps in this member.
+template <int16_t Actor::*number>
+void RunPatternState(ActorFrame& f) {
   Actor& a = f.me;
-  if (a.actionState != ActionState::ShotPatternA && a.actionState != ActionState::ShotPatternB) {
-    return false;
-  }
   const int32_t n = CountFlightFrame(f);
   DampFlightSpeeds(a);
-  const int16_t number = a.actionState == ActionState::ShotPatternA ? a.shotStyle : a.altShotStyle;
-  const PatternRule* rule = FindPattern(number);
+  const PatternRule* rule = FindPattern(a.*number);
   const int16_t end = rule != nullptr ? RunPatternFrame(f, *rule, n) : int16_t{0};
   if (n >= end) BackToHover(a);
-  return true;
 }
+
+// The A pattern is the player's shot style, the B pattern his second one; both count
+// their own frames.
+constexpr StateRow kPatternRows[] = {
+    {ActionState::ShotPatternA, ActionState::ShotPatternA, FrameRule::kOwn,
+     RunPatternState<&Actor::shotStyle>},
+    {ActionState::ShotPatternB, ActionState::ShotPatternB, FrameRule::kOwn,
+     RunPatternState<&Actor::altShotStyle>},
+};
+
+}  // namespace
+
+StateFamily DGPatternRows() { return kPatternRows; }
 
 Shot PatternShotWith(const ActorFrame& f, int16_t type, int16_t cell, int16_t powerBonus) {
   return MakeShotOfType(type, kUnlimitedLife, f.me, cell, powerBonus, 2, f.match.bulletCells);

@@ -1,5 +1,5 @@
 // The danmaku battle's own state families: flight and the flying moves, losing a life,
-// and the shot patterns. Each family returns false for a state it does not run.
+// and the shot patterns, each a list of rows of the danmaku's state table.
 #pragma once
 
 #include "core/actor_frame.h"
@@ -7,13 +7,11 @@
 #include "modes/dg/dg_stock.h"
 
 // Hover, flying, the hit reactions in flight, being shot down and falling out, and the
-// four flying strikes and item moves.
-bool RunDGFlightState(ActorFrame& f);
-// The two shot-pattern states: the player's A or B pattern, paid from his stock.
-bool RunDGPatternState(ActorFrame& f);
-
-// The flight and pattern states as rows of the danmaku's state table.
+// four flying strikes and item moves (dg_flight.cpp).
 StateFamily DGFlightRows();
+// The two shot-pattern states: the player's A or B pattern, paid from his stock
+// (dg_patterns.cpp).
+StateFamily DGPatternRows();
 // The danmaku's families in order: its own, then the shared ones.
 const StateTable& DGStateTable();
 // One frame of player p against the other three.

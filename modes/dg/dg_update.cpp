@@ -8,28 +8,9 @@
 #include "modes/dg/dg_states.h"
 #include "modes/dg/event_dg.h"
 
-namespace {
-
-constexpr FrameRule kOwn = FrameRule::kOwn;
-
-// The flight states count their own frames (and keep the actor supported).
-void Flight(ActorFrame& f) { RunDGFlightState(f); }
-void Pattern(ActorFrame& f) { RunDGPatternState(f); }
-
-constexpr StateRow kFlightRows[] = {
-    {ActionState::Hover, ActionState::ShotDown, kOwn, Flight},
-    {ActionState::FlyingStrikeA, ActionState::FlyingStrikeB, kOwn, Flight},
-    {ActionState::ShotPatternA, ActionState::ShotPatternB, kOwn, Pattern},
-    {ActionState::FlyingItemSwing, ActionState::FlyingItemThrow, kOwn, Flight},
-};
-
-}  // namespace
-
-StateFamily DGFlightRows() { return kFlightRows; }
-
 const StateTable& DGStateTable() {
-  static const StateTable table{DGFlightRows(), MovementRows(), StrikeRows(),
-                                ArmedRows(),    ReactionRows(), ItemActionRows()};
+  static const StateTable table{DGFlightRows(), DGPatternRows(), MovementRows(),  StrikeRows(),
+                                ArmedRows(),    ReactionRows(),  ItemActionRows()};
   return table;
 }
 
@@ -37,4 +18,6 @@ void UpdateDGActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_
   RunActorFrame(match, DGStateTable(), kDGFrameRules, p, a, b, c);
 }
 
-void EventDG::UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) { UpdateDGActor(*this, i, a, b, c); }
+void EventDG::UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) {
+  UpdateDGActor(*this, i, a, b, c);
+}

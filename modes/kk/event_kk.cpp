@@ -19,8 +19,7 @@ constexpr SingleStageLayout kFightingLayout{MakeRing, LoadFightingBody,
                                             "images\\bgSystemBottom.bmp", 184,
                                             &GameSettings::timeLimitKK};
 
-// Throw sounds and the abilities that change a throw.
-constexpr int16_t kSoundThrow = 0;
+// Throw sounds (besides the plain whoosh, kSoundShot).
 constexpr int16_t kSoundDrop = 33;
 constexpr int16_t kSoundHeavyThrow = 48;
 
@@ -36,7 +35,8 @@ void EventKK::ThinkCpu(int16_t i) { ThinkKKCpu(*this, i); }
 
 void EventKK::ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double strength) {
   Actor& thrower = actors[i];
-  // A stale carriedItem may name someone else's item: nothing carried, nothing thrown.
+  // A stale carriedItem may name someone else's item: nothing carried, nothing thrown,
+  // as in the plain throw.
   if (thrower.carriedKind == 0) return;
   Item& item = items[ClampItem(thrower.carriedItem)];
   thrower.carriedKind = 0;
@@ -74,7 +74,7 @@ void EventKK::ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double stren
                    : AbilityActs(rules, thrower, 111) ? ItemState::TurretThrow
                                                  : ItemState::Thrown;
       item.vx = 0.8;
-      soundRequest[kSoundThrow] = 1;
+      soundRequest[kSoundShot] = 1;
     }
   }
   ReleaseThrownItem(item, thrower, i, strength);

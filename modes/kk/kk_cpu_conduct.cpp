@@ -172,7 +172,7 @@ void PlanFetchItem(KKCpu& cpu) {
 void PlanActNow(KKCpu& cpu) {
   Actor& me = cpu.me;
   const Actor& t = cpu.Target();
-  me.cpuPlan = 99;
+  me.cpuPlan = kPlanMoveUnderWay;
   me.stateFrame = 0;
   FaceX(cpu, t.x);
   if (cpu.Ability(101) && RandomUpTo(3) == 0) {
@@ -347,7 +347,10 @@ void PlanJumpAt(KKCpu& cpu) {
     TakeOffDepth(cpu);
     return;
   }
-  if (s != ActionState::MovingJump && s != 18 && s != 464 && s != 465 && s != 466) return;
+  if (s != ActionState::MovingJump && s != ActionState::LeapJump && s != 464 && s != 465 &&
+      s != 466) {
+    return;
+  }
   if (me.stateFrame <= (dashJump ? 15 : 10)) {
     SteerJumpAt(cpu, t.x);
     return;
@@ -444,14 +447,14 @@ void PlanLeaveEdge(KKCpu& cpu) {
 void PlanGoForDowned(KKCpu& cpu) {
   Actor& me = cpu.me;
   const Actor& t = cpu.Target();
-  if (t.actionState != ActionState::Downed && t.actionState != 68) {
+  if (t.actionState != ActionState::Downed && t.actionState != ActionState::DownedHit) {
     me.cpuPlan = 0;
     return;
   }
   RunTo(cpu, t.x, t.y);
   if (!CpuReachesPoint(cpu, t.x, t.y, t.z, 9, 6)) return;
   me.stateFrame = 0;
-  me.cpuPlan = 99;
+  me.cpuPlan = kPlanMoveUnderWay;
   if (cpu.Ability(18)) {
     if (RandomUpTo(3) > cpu.d) {
       cpu.SetPlan(1, WaitFrames(cpu));

@@ -19,7 +19,7 @@ constexpr CpuPlanChoiceRules kKKPlanChoice{
 
 void ChoosePlan(KKCpu& cpu, int16_t oldPlan) {
   Actor& me = cpu.me;
-  if (oldPlan != 99 && me.cpuMood == kMoodBlinded) {
+  if (oldPlan != kPlanMoveUnderWay && me.cpuMood == kMoodBlinded) {
     cpu.SetPlan(20, static_cast<int16_t>(RandomUpTo(140)));
     return;
   }
@@ -38,7 +38,7 @@ void ThinkKKCpu(EventKK& match, int16_t player) {
   if (RunCpuPrologue(cpu, kKKCpuPrologue)) ChooseKKCpuPlan(cpu);
   if (cpu.Ability(60)) me.shotVariant = 0;
   if (match.cpuEnabled != 0) {
-    if (me.cpuPlan != 99) {
+    if (me.cpuPlan != kPlanMoveUnderWay) {
       RunKKCpuPlan(cpu);
     } else {
       RunKKCpuReaction(cpu);

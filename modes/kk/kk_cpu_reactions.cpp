@@ -175,7 +175,8 @@ void RunKKCpuReaction(KKCpu& cpu) {
       if (cpu.Ability(60) && RandomUpTo(33) == 0) me.shotVariant = 1;
       if (cpu.Ability(30) && f == 6 && RandomUpTo(3) <= d) cpu.Enter(418);
       break;
-    case 65: case 66: case 71: case 72: case 76:
+    case ActionState::BlownAwayFront: case ActionState::BlownAwayBack:
+    case ActionState::AirHitFront: case ActionState::AirHitBack: case ActionState::ThrownBody:
       if (cpu.Ability(60) && RandomUpTo(66) == 0) me.shotVariant = 1;
       if (me.vitality > 0 && cpu.Ability(56) && f > 7 && RandomUpTo(100) == 0) cpu.Enter(353);
       PressTowardTargetOnly(cpu);
@@ -184,7 +185,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case ActionState::Downed: Downed(cpu); break;
     case 318: Steer(cpu, true); break;
     case 306:
-      if (RandomUpTo(99) < 2 * d && cpu.Enter(18)) {
+      if (RandomUpTo(99) < 2 * d && cpu.Enter(ActionState::LeapJump)) {
         if (d == 3 && RandomUpTo(1) == 0) cpu.SetPlan(13, -1);
       } else {
         DepthStep(cpu);
@@ -197,7 +198,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
     case 203: case 217:
       if (cpu.Ability(115) && f == 10 && RandomUpTo(1) == 0) cpu.Enter(454);
       break;
-    case 215: case 219: case 383: StrikeFollowUp(cpu); break;
+    case ActionState::StrikeA: case 219: case 383: StrikeFollowUp(cpu); break;
     case 321: case 322:
       if (Within(cpu, 15) && dx > 10 * d + 25 && dy < 5 * d + 15) {
         cpu.Press(kButtonA);
@@ -319,7 +320,7 @@ void RunKKCpuReaction(KKCpu& cpu) {
         cpu.Press(kButtonA);
       }
       break;
-    case 473: case 474: Mash(cpu); break;
+    case ActionState::Dragged: case 474: Mash(cpu); break;
     default: break;
   }
 }

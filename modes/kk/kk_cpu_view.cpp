@@ -30,7 +30,7 @@ bool KKCpu::Enter(int16_t state) {
 }
 bool KKCpu::Start(int16_t state) {
   if (!Enter(state)) return false;
-  me.cpuPlan = 99;
+  me.cpuPlan = kPlanMoveUnderWay;
   me.cpuPlanTimer = -1;
   return true;
 }

@@ -13,8 +13,8 @@ struct KKCpu : CpuView {
 
   void DepthToward(int16_t ty, int limit);  // limit 0: none
   void Walk();
-  // Frame 0 of the state with the plan dropped to 99; false (nothing changed) for no
-  // state (-1), so that the caller falls through to its next choice.
+  // Frame 0 of the state with the plan dropped to kPlanMoveUnderWay; false (nothing
+  // changed) for no state (-1), so that the caller falls through to its next choice.
   bool Start(int16_t state);
   // The same without touching the plan.
   bool Enter(int16_t state);

@@ -306,18 +306,23 @@ void InputRules::Run() {
     case ActionState::Stand: Stand(); break;
     case ActionState::Walk: Walk(); break;
     case ActionState::Dash: Dash(); break;
-    case ActionState::Land: case ActionState::HardLand: case 402: Landing(); break;
-    case ActionState::Jump: case ActionState::MovingJump: case 18: case 421: case 457:
-    case 464: case 465: case 466:
+    case ActionState::Land: case ActionState::HardLand: case ActionState::LandingShock:
+      Landing();
+      break;
+    case ActionState::Jump: case ActionState::MovingJump: case ActionState::LeapJump:
+    case 421: case 457: case 464: case 465: case 466:
       Airborne();
       break;
-    case 51: case 56:
-      if (f < 4 && ((Held(kButtonA) && a_.PressedB()) || (Held(kButtonB) && a_.PressedA()))) JumpStart();
+    case ActionState::PickUp: case ActionState::LiftDowned:
+      if (f < 4 && ((Held(kButtonA) && a_.PressedB()) || (Held(kButtonB) && a_.PressedA()))) {
+        JumpStart();
+      }
       break;
     case ActionState::KnockedDown:
       if (DetectDoubleTapUp(a_) && Ability(30)) Enter(418);
       break;
-    case 65: case 66: case 71: case 72: case 76:
+    case ActionState::BlownAwayFront: case ActionState::BlownAwayBack:
+    case ActionState::AirHitFront: case ActionState::AirHitBack: case ActionState::ThrownBody:
       if (a_.vitality > 0 && (a_.PressedA() || a_.PressedB()) && Ability(56) && f > 7) Enter(353);
       break;
     case ActionState::ItemStance: ItemStance(); break;
@@ -327,7 +332,7 @@ void InputRules::Run() {
       if (Held(kButtonDown) && DetectDoubleTapDown(a_) && Ability(115) && f > 6) Enter(454);
       break;
     case 306:
-      if (a_.PressedAB()) Enter(18);
+      if (a_.PressedAB()) Enter(ActionState::LeapJump);
       break;
     case 332:
       if (f < 4) {
@@ -348,7 +353,7 @@ void InputRules::Run() {
       if (a_.PressedA()) {
         Enter(350);
       } else if (a_.PressedB()) {
-        Enter(21);
+        Enter(ActionState::Fall);
       }
       break;
     case 413:

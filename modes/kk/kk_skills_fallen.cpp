@@ -299,7 +299,9 @@ void RiddenBounce(ActorFrame& f, bool first) {
 // 1 thrown or blown away, 2 and 3 already juggled once or twice; 0 not flying.
 int FlyingClass(int16_t state) {
   switch (state) {
-    case 65: case 66: case 71: case 72: case 76: return 1;
+    case ActionState::BlownAwayFront: case ActionState::BlownAwayBack:
+    case ActionState::AirHitFront: case ActionState::AirHitBack: case ActionState::ThrownBody:
+      return 1;
     case 458: return 2;
     case 459: return 3;
     default: return 0;

@@ -82,7 +82,7 @@ void Slam(ActorFrame& f, bool first) {
     Stop(a);
     if (held != nullptr) {
       EnterAt(*held, 450);
-      held->cpuPlan = 99;
+      held->cpuPlan = kPlanMoveUnderWay;
       held->y = static_cast<int16_t>(a.y - 1);
     }
     return;
@@ -201,7 +201,7 @@ void TakeAttacker(ActorFrame& f) {
   held.dashing = 0;
   held.raisedBox = 0;
   for (int16_t& flag : held.mayHit) flag = 0;
-  held.cpuPlan = 99;
+  held.cpuPlan = kPlanMoveUnderWay;
   held.cpuPlanTimer = -1;
 }
 

@@ -25,7 +25,7 @@ void Tumble(ActorFrame& f, bool firstFrame) {
     return;
   }
   if (!f.landed) return;
-  if (a.actionState == 86) {
+  if (a.actionState == ActionState::Tumble) {
     a.actionState = 87;
     a.stateFrame = 0;
     a.z = 0;

@@ -1,3 +1,5 @@
+// The fighting update frame: the shared frame with the fighting's frame rules over its
+// state table, the shared families and the characters' skills.
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/event_abstract.h"
@@ -25,4 +27,6 @@ void UpdateKKActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_
   RunActorFrame(match, KKStateTable(), kKKFrameRules, p, a, b, c);
 }
 
-void EventKK::UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) { UpdateKKActor(*this, i, a, b, c); }
+void EventKK::UpdateActor(int16_t i, int16_t a, int16_t b, int16_t c) {
+  UpdateKKActor(*this, i, a, b, c);
+}

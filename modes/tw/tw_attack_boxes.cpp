@@ -4,7 +4,6 @@
 
 #include "core/action_state.h"
 #include "core/actor.h"
-#include "core/shot.h"
 #include "core/states/attack_rows.h"
 #include "modes/tw/event_tw.h"
 #include "modes/tw/tw_ceiling.h"
@@ -27,15 +26,6 @@ const DamageRow kDamageRows[] = {
     {{ActionState::ColumnStrikeB, -1, -1, -1, -1, -1, -1, -1}, [](In i) { return i.B + 1; }, 1,
      kKnockVzUnchanged, 0, false, nullptr},
 };
-
-// The ceiling giving way: a burst in the middle of it.
-constexpr int16_t kBreakEffectType = 4;
-constexpr int16_t kBreakEffectSize = 20;
-constexpr int16_t kBreakEffectLife = 20;
-constexpr int16_t kBreakX = 188, kBreakY = 156, kBreakZ = 128;
-constexpr int32_t kCeilingStrikePoints = 5;
-
-bool FreshStrike(const Actor& a) { return a.mayHit[0] == 1 && a.mayHit[1] == 1 && a.mayHit[2] == 1; }
 
 bool TWReaction(EventAbstract& match, int16_t player) {
   Actor& p = match.actors[player];
@@ -60,14 +50,16 @@ const AttackBoxIndex& TWColumnBoxes() {
 }
 
 const AttackBoxIndex& TWAttackBoxes() {
-  static const std::vector<AttackBoxRow> rows = ExtendRows<AttackBoxRow>(SharedAttackBoxRows(), kBoxRows);
+  static const std::vector<AttackBoxRow> rows =
+      ExtendRows<AttackBoxRow>(SharedAttackBoxRows(), kBoxRows);
   static const AttackBoxIndex index(rows);
   return index;
 }
 
 std::span<const DamageRow> TWDamageRows() {
   static const std::vector<DamageRow> rows =
-      ExtendRows<DamageRow>(ExtendRows<DamageRow>(SharedDamageRows(), VictimGripSwingRows()), kDamageRows);
+      ExtendRows<DamageRow>(ExtendRows<DamageRow>(SharedDamageRows(), VictimGripSwingRows()),
+                            kDamageRows);
   return rows;
 }
 
@@ -85,39 +77,11 @@ const HitRules& TWHitRules() {
 
 const DamageRules& TWDamageRules() { return kDamageRules; }
 
-int16_t CeilingStrikePower(const Actor& striker) {
-  return static_cast<int16_t>(striker.GetEffectiveAttackA() + 2);
-}
-
-bool CeilingBreakMatch::StrikeCeiling(int16_t i, const HitBox& box) {
-  Actor& striker = actors[i];
-  // Only the upward strike, and only while it has hit nothing yet.
-  if (striker.actionState != ActionState::CeilingStrike || !FreshStrike(striker)) return false;
-  if (!BoxesOverlap(box, ceilingBox)) return false;
-  ceilingStrength = static_cast<int16_t>(ceilingStrength - CeilingStrikePower(striker));
-  breaker = i;
-  score[i][0] += kCeilingStrikePoints;
-  if (!CeilingBroken()) {
-    soundRequest[kSoundHit] = 1;
-  } else {
-    Shot burst = MakeShotOfType(kBreakEffectType, kBreakEffectLife, striker, 0, 0, kBreakEffectSize,
-                                bulletCells);
-    burst.vx = 0;
-    burst.vy = 0;
-    burst.x = kBreakX;
-    burst.y = kBreakY;
-    burst.z = kBreakZ;
-    effects.push_back(burst);
-  }
-  for (int16_t& flag : striker.mayHit) flag = 0;
-  return true;
-}
-
 void CheckCeilingBreakAttacks(CeilingBreakMatch& match, const AttackBoxIndex& boxes, int16_t i,
                               int16_t a, int16_t b, int16_t c) {
   Actor& attacker = match.actors[i];
-  const std::optional<AttackBox> box =
-      LookUpAttackBox(boxes, PoseOf(match.rules, attacker, CarriedItemSize(match, attacker)), attacker.actionState);
+  const std::optional<AttackBox> box = LookUpAttackBox(
+      boxes, PoseOf(match.rules, attacker, CarriedItemSize(match, attacker)), attacker.actionState);
   if (!box) return;
   const int16_t opponents[3] = {a, b, c};
   OfferToOpponents(attacker, opponents, box->box, [&](int16_t victim, const HitBox& hitBox) {

@@ -29,9 +29,6 @@ const HitRules& TWHitRules();
 // react on foot.
 const DamageRules& TWDamageRules();
 
-// How much one ceiling strike takes from the ceiling.
-int16_t CeilingStrikePower(const Actor& striker);
-
 // Player i's attack check against the others a, b, c (ascending): his box from the
 // rows, offered to each of them he may still hit, then to the ceiling, then to the items.
 void CheckCeilingBreakAttacks(CeilingBreakMatch& match, const AttackBoxIndex& boxes, int16_t i,

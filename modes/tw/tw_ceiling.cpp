@@ -5,6 +5,7 @@
 #include "core/actor_frame.h"
 #include "core/match/match_display.h"
 #include "core/placement.h"
+#include "core/shot.h"
 #include "platform/platform.h"
 #include "stages/single_stages.h"
 
@@ -15,18 +16,31 @@ constexpr int16_t kCeilingMiddleX = 188;
 constexpr double kBlowOffVx = 1.7;
 constexpr double kBlowOffVz = 2.5;
 
+// The ceiling giving way: a burst in the middle of it.
+constexpr int16_t kBreakEffectType = 4;
+constexpr int16_t kBreakEffectSize = 20;
+constexpr int16_t kBreakEffectLife = 20;
+constexpr int16_t kBreakX = 188, kBreakY = 156, kBreakZ = 128;
+constexpr int32_t kCeilingStrikePoints = 5;
+
+bool FreshStrike(const Actor& a) {
+  return a.mayHit[0] == 1 && a.mayHit[1] == 1 && a.mayHit[2] == 1;
+}
+
 bool IsPlayerIndex(int16_t i) { return i >= 0 && i < kPlayerCount; }
 
 std::unique_ptr<SingleStageMapAbstract> MakeHall() { return MakeTWMap01(); }
 void LoadFightingBody(Actor& actor, int16_t team) { actor.LoadFightingBodySheet(team); }
 
 // The race is fought in the fighting bodies, over the fighting mode's bottom panel.
-constexpr SingleStageLayout kCeilingBreakLayout{MakeHall, LoadFightingBody, "images\\bgSystemBottom.bmp",
-                                                184, &GameSettings::timeLimitTW};
+constexpr SingleStageLayout kCeilingBreakLayout{MakeHall, LoadFightingBody,
+                                                "images\\bgSystemBottom.bmp", 184,
+                                                &GameSettings::timeLimitTW};
 
 }  // namespace
 
-CeilingBreakMatch::CeilingBreakMatch() : EventSingleStage(kCeilingBreakRules, kCeilingBreakLayout) {}
+CeilingBreakMatch::CeilingBreakMatch()
+    : EventSingleStage(kCeilingBreakRules, kCeilingBreakLayout) {}
 
 void CeilingBreakMatch::SetupPlayers() { RaiseCeiling(); }
 
@@ -91,7 +105,37 @@ void CeilingBreakMatch::PlaceAfterBreak() {
   }
 }
 
-CeilingBreakMatch& CeilingOf(EventAbstract& match) { return dynamic_cast<CeilingBreakMatch&>(match); }
+int16_t CeilingStrikePower(const Actor& striker) {
+  return static_cast<int16_t>(striker.GetEffectiveAttackA() + 2);
+}
+
+bool CeilingBreakMatch::StrikeCeiling(int16_t i, const HitBox& box) {
+  Actor& striker = actors[i];
+  // Only the upward strike, and only while it has hit nothing yet.
+  if (striker.actionState != ActionState::CeilingStrike || !FreshStrike(striker)) return false;
+  if (!BoxesOverlap(box, ceilingBox)) return false;
+  ceilingStrength = static_cast<int16_t>(ceilingStrength - CeilingStrikePower(striker));
+  breaker = i;
+  score[i][0] += kCeilingStrikePoints;
+  if (!CeilingBroken()) {
+    soundRequest[kSoundHit] = 1;
+  } else {
+    Shot burst = MakeShotOfType(kBreakEffectType, kBreakEffectLife, striker, 0, 0, kBreakEffectSize,
+                                bulletCells);
+    burst.vx = 0;
+    burst.vy = 0;
+    burst.x = kBreakX;
+    burst.y = kBreakY;
+    burst.z = kBreakZ;
+    effects.push_back(burst);
+  }
+  for (int16_t& flag : striker.mayHit) flag = 0;
+  return true;
+}
+
+CeilingBreakMatch& CeilingOf(EventAbstract& match) {
+  return dynamic_cast<CeilingBreakMatch&>(match);
+}
 
 CeilingPicture CeilingPictureFor(int16_t strength) {
   if (strength >= 193) return {32, 176, 24};

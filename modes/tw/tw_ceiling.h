@@ -49,7 +49,7 @@ class CeilingBreakMatch : public EventSingleStage {
   void PlaceAfterBreak();
 
   // One ceiling strike of player i with this box (state, flags and reach checked):
-  // lowers the ceiling and credits him. True when it landed. In tw_attack_boxes.cpp.
+  // lowers the ceiling and credits him. True when it landed.
   bool StrikeCeiling(int16_t i, const HitBox& box);
 
   // A player who is out is retired; nobody is ranked while others play on.
@@ -72,6 +72,9 @@ class CeilingBreakMatch : public EventSingleStage {
 // The ceiling of the match a ceiling-break state runs in; any other match is a caller's
 // mistake and fails the cast.
 CeilingBreakMatch& CeilingOf(EventAbstract& match);
+
+// How much one ceiling strike takes from the ceiling.
+int16_t CeilingStrikePower(const Actor& striker);
 
 // The picture of the ceiling by strength: a HUD cell and where it is drawn. The broken
 // ceiling is wider and starts further left.

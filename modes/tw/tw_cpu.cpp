@@ -55,7 +55,7 @@ void ChooseTWCpuPlan(TWCpu& cpu, int r) {
     }
     return;
   }
-  if (me.cpuPlan != 99 && me.cpuMood == kMoodBlinded) {
+  if (me.cpuPlan != kPlanMoveUnderWay && me.cpuMood == kMoodBlinded) {
     cpu.SetPlan(20, static_cast<int16_t>(RandomUpTo(140)));
     return;
   }
@@ -68,7 +68,7 @@ void ThinkTWCpu(CeilingBreakMatch& match, int16_t i) {
   // One draw a choice, made before the column is looked at.
   if (RunCpuPrologue(cpu, kTWCpuPrologue)) ChooseTWCpuPlan(cpu, RandomUpTo(99));
   if (match.cpuEnabled != 0) {
-    if (cpu.me.cpuPlan == 99) {
+    if (cpu.me.cpuPlan == kPlanMoveUnderWay) {
       RunTWCpuReaction(cpu);
     } else {
       RunTWCpuPlan(cpu);

@@ -31,9 +31,13 @@ bool Beside(const Actor& me, const Actor& t) {
 void RunTWClingPlan(TWCpu& cpu) {
   Actor& me = cpu.me;
   const Actor& t = cpu.Target();
+  // The plain rule strikes T above or beside him whoever T is. A target not chosen yet
+  // can be the CPU himself (every player starts out targeting player 1), and he is
+  // always "beside" himself: he would strike the air instead of climbing, so only
+  // someone else is struck.
   const bool someoneElse = me.cpuTarget != cpu.player;
   me.stateFrame = 0;
-  cpu.SetPlan(99, -1);
+  cpu.SetPlan(kPlanMoveUnderWay, -1);
   if (someoneElse && Above(me, t)) {
     me.actionState = ActionState::CeilingStrike;
     cpu.notices.attackPlanChosen = true;

@@ -146,7 +146,7 @@ TEST(ActorRecord, ResetsClearMotionAndState) {
   EXPECT_EQ(entered.stateFrame, 0);
   EXPECT_DOUBLE_EQ(entered.vx, 1.5);
   EXPECT_EQ(entered.raisedBox, 0);
-  EXPECT_EQ(entered.cpuPlan, 99);
+  EXPECT_EQ(entered.cpuPlan, kPlanMoveUnderWay);
   EXPECT_EQ(entered.cpuPlanTimer, -1);
   EXPECT_EQ(entered.lastAttacker, 2) << "EnterState keeps the last attacker";
 }

@@ -68,7 +68,7 @@ TEST_F(DamageTest, ReactionTakesTheKnockVelocitiesAndCancelsTheAttack) {
   EXPECT_EQ(p().mayHit[0] + p().mayHit[1] + p().mayHit[2], 0);
   EXPECT_EQ(p().dashing, 0);
   EXPECT_EQ(p().linkedPlayer, kNoPlayer);
-  EXPECT_EQ(p().cpuPlan, 99);
+  EXPECT_EQ(p().cpuPlan, kPlanMoveUnderWay);
   EXPECT_EQ(p().impact, 0);
   EXPECT_EQ(p().knockVx, 0);
   EXPECT_EQ(p().knockVz, 0);

@@ -45,7 +45,7 @@ TEST_F(CCArrivalTest, OnTheEarlyCoursesArrivalsAreParkedAndEarnRacePoints) {
     EXPECT_EQ(racer(p).y, 0);
     EXPECT_EQ(racer(p).z, 256);
     EXPECT_EQ(racer(p).vx, 0);
-    EXPECT_EQ(racer(p).cpuPlan, 99);
+    EXPECT_EQ(racer(p).cpuPlan, kPlanMoveUnderWay);
     EXPECT_EQ(match_->score[p][1], points[k]) << "arrival " << k;
     EXPECT_EQ(race().laneOrder[k], p);
     EXPECT_EQ(race().arrivals, k + 1);

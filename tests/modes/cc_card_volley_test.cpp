@@ -113,7 +113,7 @@ TEST_F(CCCardVolleyTest, ChargeLeftAndAHeldStandTheRacerUpByWayOf156) {
   me().leaderClass = 0;
   Fire({kButtonA});
   EXPECT_EQ(me().actionState, 156);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   Update({kButtonA});
   EXPECT_EQ(me().actionState, ActionState::Stand) << "the race has no spell charge";
 

@@ -126,7 +126,7 @@ TEST_F(CCControllerTest, TheThirdFalseStartDisqualifiesTheSecondDoesNot) {
   EXPECT_EQ(m->place[1], kPlaceStillPlaying) << "second false start";
   EXPECT_EQ(m->place[3], kPlaceRetired) << "third false start";
   EXPECT_EQ(m->actors[3].actionState, ActionState::Out);
-  EXPECT_EQ(m->actors[3].cpuPlan, 99);
+  EXPECT_EQ(m->actors[3].cpuPlan, kPlanMoveUnderWay);
 }
 
 TEST_F(CCControllerTest, ADisqualifiedPlayerCannotFalseStartTheRestartedRace) {

@@ -295,7 +295,7 @@ TEST_F(CCCpuTest, CloseRangeAndThrowChoicesByStateAndLoad) {
     ScriptRandomDraws({{99, 0}});
     Think();
     EXPECT_EQ(me().actionState, c.want);
-    EXPECT_EQ(me().cpuPlan, c.want == c.state ? cc_plan::kActions : cc_plan::kNone);
+    EXPECT_EQ(me().cpuPlan, c.want == c.state ? cc_plan::kActions : kPlanMoveUnderWay);
   }
 }
 
@@ -356,7 +356,7 @@ TEST_F(CCCpuTest, AnItemAtHisFeetIsPickedUpBeforeAnyBlow) {
 // ---- no plan ----------------------------------------------------------------------------
 
 TEST_F(CCCpuTest, WithoutAPlanHeSteersHisJumpAndMashesToGetUp) {
-  me().cpuPlan = cc_plan::kNone;
+  me().cpuPlan = kPlanMoveUnderWay;
   me().actionState = ActionState::Jump;
   me().facing = -1;
   Think();
@@ -426,7 +426,7 @@ TEST_F(CCCpuTest, TheChaseRunsAtTheTargetAndStrikesFromClose) {
     other().z = static_cast<int16_t>(me().z + c.dz);
     Think();
     EXPECT_EQ(me().actionState, c.wantState);
-    EXPECT_EQ(me().cpuPlan, c.dropped ? cc_plan::kNone : cc_plan::kChase);
+    EXPECT_EQ(me().cpuPlan, c.dropped ? kPlanMoveUnderWay : cc_plan::kChase);
     EXPECT_EQ(Pressing(me()), c.pressed);
   }
 }
@@ -439,7 +439,7 @@ TEST_F(CCCpuTest, TheChaseThrowsTheTargetItHoldsAndEndsWithTheGrudge) {
   other().z = 30;  // carried overhead: no jump at him
   Think();
   EXPECT_EQ(me().actionState, 141);
-  EXPECT_EQ(me().cpuPlan, cc_plan::kNone);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
 
   Fresh();
   Chasing();

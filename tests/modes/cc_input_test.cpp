@@ -7,7 +7,6 @@
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "support/button_letters.h"
-#include "modes/cc/cc_coded_states.h"
 #include "modes/cc/cc_states.h"
 
 namespace {
@@ -146,7 +145,6 @@ const InputCase kCases[] = {
 class CCInputTest : public CCMatchTest {};
 
 TEST_F(CCInputTest, EachStateRowTurnsButtonsIntoItsState) {
-  AllCCStatesCodedForTest everyState;
   course().Zone(200, 210, 0, 250, 1);
   for (const InputCase& c : kCases) {
     Actor& a = me();
@@ -168,7 +166,6 @@ TEST_F(CCInputTest, EachStateRowTurnsButtonsIntoItsState) {
 }
 
 TEST_F(CCInputTest, TheJumpOutOfARunKeepsRunning) {
-  AllCCStatesCodedForTest everyState;
   Enter(111, 2);
   me().dashing = 1;
   me().vy = 0.7;

@@ -6,7 +6,6 @@
 #include "core/action_state.h"
 #include "core/actor.h"
 #include "core/geometry.h"
-#include "modes/cc/cc_coded_states.h"
 #include "modes/cc/cc_states.h"
 
 namespace {
@@ -61,7 +60,6 @@ TEST_F(CCLandTest, ASlowingSpotScalesBothSpeedsByTheFooting) {
 }
 
 TEST_F(CCLandTest, ATripSpotTripsOnlyARacerWhoMovesAlongIt) {
-  AllCCStatesCodedForTest everyState;
   course().Zone(90, 110, 0, 250, 7);
   Enter(ActionState::RaceWalk, 3);
   Update({kButtonDown});
@@ -70,11 +68,10 @@ TEST_F(CCLandTest, ATripSpotTripsOnlyARacerWhoMovesAlongIt) {
   EXPECT_EQ(me().actionState, ActionState::RaceWalk) << "the step uses the speed of the frame before";
   Update({kButtonRight});
   EXPECT_EQ(me().actionState, ActionState::Tumble);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
 }
 
 TEST_F(CCLandTest, AWallBumpsARunnerEvenOnATripSpot) {
-  AllCCStatesCodedForTest everyState;
   course().Zone(90, 120, 0, 250, 7);
   course().rightWall = 110;
   Enter(ActionState::Dash, 60);
@@ -184,7 +181,7 @@ TEST_F(CCLandTest, AnEdgeMoreThanTwoBelowMakesTheRacerHopOff) {
   Enter(ActionState::Stand, 4);
   Update();
   EXPECT_EQ(me().actionState, ActionState::EdgeHop);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   Update();
   EXPECT_EQ(me().vz, 1.9);
 

@@ -151,7 +151,7 @@ TEST_F(CCWaterTest, OutOfBreathASwimmerDrownsAndIsOut) {
   Update();
   EXPECT_EQ(me().actionState, ActionState::Exhausted);
   EXPECT_EQ(me().vitality, 0);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   Update();
   EXPECT_TRUE(Requested(15));
   EXPECT_DOUBLE_EQ(me().vz, -0.25);

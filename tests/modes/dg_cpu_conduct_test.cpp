@@ -36,7 +36,7 @@ TEST_F(DGCpuConductTest, FlightPlansLeftOverOnLandingAreDroppedAtOnce) {
     OnFoot(plan, ActionState::GroundWalk);
     me().stateFrame = 7;
     Run();
-    EXPECT_EQ(me().cpuPlan, 99) << "plan " << plan;
+    EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay) << "plan " << plan;
     EXPECT_EQ(me().stateFrame, 0);
     EXPECT_EQ(me().cpuPlanTimer, 20) << "the timer runs on";
   }
@@ -120,7 +120,7 @@ TEST_F(DGCpuConductTest, OnFrameTenAJumpTakesToTheAirOrAttacksWhateverTheDistanc
       EXPECT_EQ(me().cpuPlan, 0) << "a new choice, in the air";
     } else {
       EXPECT_EQ(me().actionState, 208) << "r 0 < 4B";
-      EXPECT_EQ(me().cpuPlan, 99);
+      EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
     }
   }
 }
@@ -169,7 +169,7 @@ TEST_F(DGCpuConductTest, FetchTakesTheFavouredItemElseTheNearest) {
   OnFoot(7);
   Run();
   EXPECT_EQ(me().actionState, ActionState::StrikeA) << "within reach: the grab";
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   match_->items[5].state = ItemState::Absent;
   OnFoot(7);
   Run();
@@ -205,7 +205,7 @@ TEST_F(DGCpuConductTest, HeldPlayersAreSlammedOrThrown) {
     Run();
     EXPECT_EQ(me().actionState, 141);
     EXPECT_EQ(me().facing, c.facing);
-    EXPECT_EQ(me().cpuPlan, 99);
+    EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   }
 }
 
@@ -215,7 +215,7 @@ TEST_F(DGCpuConductTest, OutOfAFlightJumpAndBackByTheJumpsOdds) {
   ScriptRandomDraws({{3, 0}});
   Run();
   EXPECT_EQ(me().actionState, ActionState::Jump);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   struct Case {
     int16_t state;
     int draw;
@@ -226,19 +226,19 @@ TEST_F(DGCpuConductTest, OutOfAFlightJumpAndBackByTheJumpsOdds) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << ", draw " << c.draw);
     me().actionState = c.state;
     me().stateFrame = 30;
-    me().cpuPlan = 99;
+    me().cpuPlan = kPlanMoveUnderWay;
     ScriptRandomDraws({{9, c.draw}});
     React();
     EXPECT_TRUE(Pressed(kButtonA) && Pressed(kButtonB));
     EXPECT_EQ(me().actionState, c.back ? ActionState::Hover : c.state);
-    EXPECT_EQ(me().cpuPlan, c.back ? 0 : 99);
+    EXPECT_EQ(me().cpuPlan, c.back ? 0 : kPlanMoveUnderWay);
   }
 }
 
 TEST_F(DGCpuConductTest, ADownedCpuMashesOnItsDifficultysShare) {
   me().actionState = ActionState::Downed;
   me().downCounter = 5;
-  me().cpuPlan = 99;
+  me().cpuPlan = kPlanMoveUnderWay;
   Difficulty(1);  // below d^2 + 2 = 3
   for (int draw : {2, 3}) {
     for (uint32_t frame : {10u, 11u}) {
@@ -265,7 +265,7 @@ TEST_F(DGCpuConductTest, TheThinkSpeaksItsBattleCryOnlyWithTheOptionOn) {
     ScriptRandomDraws({{99, -1}, {99, 40}, {10, -1}, {15, 0}});
     const uint64_t before = headless::RandomDraws();
     ThinkDGCpu(*match_, 0);
-    EXPECT_EQ(me().cpuPlan, 99) << "plan 11 started";
+    EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay) << "plan 11 started";
     EXPECT_EQ(match_->messageText[0], on ? u"ぬいくよ" : u"");
     EXPECT_EQ(headless::RandomDraws() - before, on ? 4u : 3u) << "no draw for lines with the option off";
   }

@@ -228,7 +228,7 @@ TEST_F(DGFlightTest, FallingOutSinksAndLeavesPlayAfter80Frames) {
   Update();
   EXPECT_EQ(me().actionState, ActionState::Out);
   EXPECT_EQ(me().stateFrame, 0);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   EXPECT_EQ(me().cpuPlanTimer, -1);
   EXPECT_EQ(me().vitality, 0);
 }
@@ -332,11 +332,10 @@ TEST_F(DGFlightTest, TheFlyingThrowThrowsOnItsSeventhFrameEvenWithNothingCarried
 }
 
 TEST_F(DGFlightTest, OtherStatesAreLeftToTheirOwnFamilies) {
-  for (int16_t state : {ActionState::Stand, ActionState::ShotPatternA, ActionState::ShotPatternB, int16_t{108}}) {
-    Enter(state);
-    ActorFrame f(*match_, 0, 1, 2, 3);
-    EXPECT_FALSE(RunDGFlightState(f)) << "state " << state;
-    EXPECT_EQ(me().stateFrame, 0) << "state " << state;
+  const StateTable flight{DGFlightRows()};
+  for (int16_t state : {ActionState::Stand, ActionState::ShotPatternA, ActionState::ShotPatternB,
+                        int16_t{108}}) {
+    EXPECT_EQ(flight.Find(state), nullptr) << "no flight row for state " << state;
   }
 }
 

@@ -39,7 +39,9 @@ class DGTestMatch : public BareMatchOf<DanmakuMatch> {
   void UpdateActor(int16_t p, int16_t a, int16_t b, int16_t c) override {
     ActorFrame f(*this, p, a, b, c);
     if (f.me.actionState != ActionState::Out) RunMotionStep(f, kDGFrameRules);
-    if (!RunDGFlightState(f)) RunDGPatternState(f);
+    // The danmaku's own states only: the shared families stay still.
+    static const StateTable ownStates{DGFlightRows(), DGPatternRows()};
+    RunState(ownStates, f);
     RunCommonTail(f, kDGFrameRules);
   }
   void ThrowItem(int16_t i, int16_t, int16_t, int16_t, double strength) override {

@@ -195,7 +195,7 @@ TEST_F(KKItemActionsTest, HoldingAThroughTheVolleyStartsTheSpellCharge) {
     } else {
       EXPECT_EQ(me().actionState, 156);
       EXPECT_EQ(me().stateFrame, 0);
-      EXPECT_EQ(me().cpuPlan, 99);
+      EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
     }
   }
 }

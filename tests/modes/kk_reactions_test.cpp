@@ -93,7 +93,7 @@ TEST_F(KKReactionsTest, DownedWithoutVitalityIsKnockedOutThenOut) {
   EXPECT_EQ(match_->items[4].z, me().z + 24);
   EXPECT_EQ(FramesUntilStateLeaves(ActionState::KnockedOut), 79);
   EXPECT_EQ(me().actionState, ActionState::Out);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
 }
 
 TEST_F(KKReactionsTest, FlinchWaitForTheCpuShrinksWithDifficulty) {
@@ -318,7 +318,7 @@ TEST_F(KKReactionsTest, TumbleIntoAWallIsBlownAwayBack) {
   EXPECT_DOUBLE_EQ(me().vx, vxBefore * -0.5);
   EXPECT_DOUBLE_EQ(me().vz, 1.5);
   EXPECT_EQ(match_->soundRequest[kSoundHit], 1);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   EXPECT_EQ(me().cpuPlanTimer, -1);
 }
 

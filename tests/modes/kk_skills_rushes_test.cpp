@@ -94,7 +94,7 @@ TEST_F(KKRushesTest, ItemRushIsAbandonedWithAnItemAndChargesWithAHeldA) {
   for (int n = 1; n < 30; ++n) Update();
   Update({kButtonA});
   EXPECT_EQ(me().actionState, 321) << "A held at the end: the A strike's charge";
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
 }
 
 TEST_F(KKRushesTest, MissedRushesSlowUntilFrame30) {

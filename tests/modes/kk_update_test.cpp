@@ -424,7 +424,7 @@ TEST_F(KKUpdateTest, OnlyAGroundedActorLosesTheFloor) {
   me().raisedBox = 0;
   Update();
   EXPECT_EQ(me().actionState, 21);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   EXPECT_EQ(me().cpuPlanTimer, -1);
 }
 

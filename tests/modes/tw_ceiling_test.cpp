@@ -172,7 +172,7 @@ TEST_F(CeilingTest, TheBreakBlowsEveryClingerOffAwayFromTheMiddle) {
     EXPECT_EQ(a.vz, 2.5) << name;
     EXPECT_EQ(a.vy, -0.5) << name << ": the depth speed is kept";
     EXPECT_EQ(a.z, 60) << name << ": the position is kept";
-    EXPECT_EQ(a.cpuPlan, 99) << name;
+    EXPECT_EQ(a.cpuPlan, kPlanMoveUnderWay) << name;
     EXPECT_EQ(a.cpuPlanTimer, -1) << name;
   }
 }

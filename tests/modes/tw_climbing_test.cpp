@@ -121,7 +121,7 @@ TEST_F(ClimbingTest, WalkingOrDashingIntoTheColumnFootStartsAClimb) {
     EXPECT_EQ(a.stateFrame, 0) << c.name;
     EXPECT_EQ(a.vx, 0) << c.name;
     EXPECT_EQ(a.dashing, 0) << c.name;
-    EXPECT_EQ(a.cpuPlan, 99) << c.name << ": a CPU drops its plan";
+    EXPECT_EQ(a.cpuPlan, kPlanMoveUnderWay) << c.name << ": a CPU drops its plan";
     EXPECT_EQ(a.cpuPlanTimer, -1) << c.name;
   }
 }

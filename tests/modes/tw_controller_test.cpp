@@ -233,7 +233,7 @@ TEST_F(TWBlowTest, AClingerInHisParryWindowParriesWithoutLeavingTheColumn) {
   ASSERT_EQ(result, kHitSpent) << "the blow is parried";
   EXPECT_EQ(actor(0).actionState, ActionState::ClingParry);
   EXPECT_EQ(actor(0).stateFrame, 0);
-  EXPECT_EQ(actor(0).cpuPlan, 99);
+  EXPECT_EQ(actor(0).cpuPlan, kPlanMoveUnderWay);
   EXPECT_EQ(actor(0).lastAttacker, 1);
   EXPECT_EQ(actor(0).z, 40);
   Update(0);

@@ -211,7 +211,7 @@ TEST_F(TWCpuTest, DownedHeMashesBOnOddFramesAndAOnEvenOnesWithOddsByDifficulty) 
     me().actionState = ActionState::Downed;
     me().stateFrame = 5;
     me().downCounter = 2;
-    me().cpuPlan = 99;
+    me().cpuPlan = kPlanMoveUnderWay;
     me().cpuPlanTimer = -1;
     match_->frameCount = c.frameCount;
     ScriptRandomDraws({{31, c.draw}});

@@ -69,7 +69,7 @@ std::string Outcome(const Actor& before, const Actor& after) {
     parts.push_back("~" + std::to_string(after.actionState) + " (frame kept)");
   }
   if (after.facing != before.facing) parts.push_back("f" + std::to_string(after.facing));
-  if (after.cpuPlan == 99 && after.cpuPlanTimer == -1) {
+  if (after.cpuPlan == kPlanMoveUnderWay && after.cpuPlanTimer == -1) {
     parts.push_back("drop");
   } else if (after.cpuPlan != before.cpuPlan || after.cpuPlanTimer != before.cpuPlanTimer) {
     parts.push_back("plan " + std::to_string(after.cpuPlan) + "/" + std::to_string(after.cpuPlanTimer));

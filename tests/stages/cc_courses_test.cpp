@@ -124,7 +124,7 @@ TEST(Courses, StartLanesPlaceEveryRacer) {
       EXPECT_EQ(a.actionState, state) << "course " << c.course << " lane " << lane;
       EXPECT_EQ(a.stateFrame, 0);
       EXPECT_EQ(a.facing, 1);
-      EXPECT_EQ(a.cpuPlan, c.course == 1 ? 6 : 99) << "course " << c.course;
+      EXPECT_EQ(a.cpuPlan, c.course == 1 ? 6 : kPlanMoveUnderWay) << "course " << c.course;
       EXPECT_EQ(a.cpuPlanTimer, c.course == 1 ? 61 : -1) << "course " << c.course;
       EXPECT_EQ(map->laneRelease[lane], c.release[lane]) << "course " << c.course << " lane " << lane;
     }

@@ -40,9 +40,9 @@ Rgb TopColour(const CourseModel& m, const Palette& p, int x, int y) {
   }
   if (cell.pit) return (x + 3 * y) % 11 == 0 ? p.waterAlt : p.water;
   switch (cell.zone) {
-    case 6: return (x * 3 + y * 5) % 7 < 3 ? kMudAlt : kMud;
-    case 7: return (x + y) % 3 == 0 ? kStoneAlt : kStone;
-    case 10: case 11: case 12: return kTrigger;
+    case kZoneSlowing: return (x * 3 + y * 5) % 7 < 3 ? kMudAlt : kMud;
+    case kZoneTrip: return (x + y) % 3 == 0 ? kStoneAlt : kStone;
+    case kZoneBoxTrigger: case kZonePlankTrigger: case kZoneLeverTrigger: return kTrigger;
     default: break;
   }
   const bool dropInFront = !m.Walkable(x, y + 1) || m.At(x, y + 1).h < cell.h - 2;
@@ -106,7 +106,7 @@ void PaintStartLine(const CourseModel& m, Canvas& c) {
   for (int x = 1; x < m.width; ++x)
     for (int y = CourseModel::kFarY; y <= CourseModel::kNearY; ++y) {
       if (!m.Walkable(x, y) || !m.Walkable(x - 1, y)) continue;
-      if (m.At(x, y).zone == 5 && m.At(x - 1, y).zone != 5) {
+      if (m.At(x, y).zone == kZoneStartLine && m.At(x - 1, y).zone != kZoneStartLine) {
         c.Set(x, RowOf(y, m.At(x, y).h), kStartLine);
         c.Set(x + 1, RowOf(y, m.At(x, y).h), kStartLine);
       }

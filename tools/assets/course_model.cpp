@@ -29,7 +29,7 @@ int WallTop(const course::Course& c, int x, int y, const Cell& front, bool* goal
   int top = front.h + kWallRise;
   *goalOnTop = false;
   for (int z = front.h + 1; z <= kHighest; ++z) {
-    if (front.climbFoot && c.zone.Answer(x, y, z) == 2) top = std::max(top, z);
+    if (front.climbFoot && c.zone.Answer(x, y, z) == kZoneClimbTop) top = std::max(top, z);
     if (c.goal.Yes(x, y - 1, z) && !c.goal.Yes(x, y - 1, front.h)) {
       *goalOnTop = true;
       return std::max(top, z);
@@ -49,7 +49,7 @@ void FillColumn(const course::Course& c, CourseModel& m, int x) {
     cell.zone = static_cast<int16_t>(c.zone.Answer(x, y, h));
     cell.pit = c.pit.Yes(x, y, h);
     cell.goal = c.goal.Yes(x, y, h);
-    cell.climbFoot = cell.zone == 1;
+    cell.climbFoot = cell.zone == kZoneClimb;
   }
   // What is not walkable takes its look from the walkable ground around it.
   for (int y = kFar; y <= kNear; ++y) {
@@ -115,7 +115,9 @@ void FillSideView(const course::Course& c, CourseModel& m) {
         k = SideKind::Rock;
       } else {
         const int zone = static_cast<int>(c.zone.Answer(x, kDepth, z));
-        k = zone == 3 ? SideKind::Air : zone == 4 ? SideKind::Surface : SideKind::Water;
+        k = zone == kZoneWaterBand ? SideKind::Air
+            : zone == kZoneSurface  ? SideKind::Surface
+                                    : SideKind::Water;
       }
       m.side[static_cast<std::size_t>(row) * m.width + x] = k;
     }

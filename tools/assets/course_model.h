@@ -35,7 +35,7 @@ struct Cell {
   int16_t zone = 0;        // at (x, y, h), walkable cells only
   bool pit = false;        // splashing in: water
   bool goal = false;
-  bool climbFoot = false;  // zone 1
+  bool climbFoot = false;  // kZoneClimb
 };
 
 // Side-view courses: what the pixel at (x, row) shows.

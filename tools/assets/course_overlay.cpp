@@ -20,11 +20,11 @@ constexpr Rgb kBandLine{40, 230, 255};  // the water's surface band and air (sid
 
 Rgb ZoneLine(int zone) {
   switch (zone) {
-    case 1: case 2: return {255, 60, 255};  // climbs
-    case 5: return {255, 255, 255};         // false-start line
-    case 6: return {255, 150, 40};          // slowing
-    case 7: return {255, 90, 90};           // trips
-    case 10: case 11: case 12: return {60, 255, 120};
+    case kZoneClimb: case kZoneClimbTop: return {255, 60, 255};  // climbs
+    case kZoneStartLine: return {255, 255, 255};
+    case kZoneSlowing: return {255, 150, 40};
+    case kZoneTrip: return {255, 90, 90};
+    case kZoneBoxTrigger: case kZonePlankTrigger: case kZoneLeverTrigger: return {60, 255, 120};
     default: return {200, 200, 200};
   }
 }
@@ -57,9 +57,11 @@ void OutlineTopView(const CourseModel& m, Canvas& out) {
         pitEdge |= n.pit != cell.pit;
         goalEdge |= n.goal != cell.goal;
       }
+      // The slope covers a whole course: outlining it would hide the rest.
+      const bool zoneShown = cell.zone != kZoneNone && cell.zone != kZoneSlope;
       if (cell.goal && (edge || goalEdge)) Dot(out, x, row, kGoalLine);
       else if (cell.pit && (edge || pitEdge)) Dot(out, x, row, kPitLine);
-      else if (cell.zone != 0 && cell.zone != 8 && (edge || zoneEdge)) Dot(out, x, row, ZoneLine(cell.zone));
+      else if (zoneShown && (edge || zoneEdge)) Dot(out, x, row, ZoneLine(cell.zone));
       else if (edge) Dot(out, x, row, kEdge);
     }
   // the goal on top of a wall (a climb's end)

@@ -29,7 +29,7 @@ class CpuPrologueTest : public BareMatchTest {
     match_ = std::make_unique<BareMatch>();
     Actor& a = me();
     a.cpuTarget = 1;
-    a.cpuPlan = 99;
+    a.cpuPlan = kPlanMoveUnderWay;
     a.cpuPlanTimer = -1;
     a.stateFrame = 5;
     a.lastAttacker = kNoAttacker;
@@ -122,7 +122,8 @@ TEST_F(CpuPrologueTest, ANewPlanIsDueWithoutAPlanOrWhenItsTimerRunsOut) {
     int16_t timerAfter;
   };
   const Case cases[] = {
-      {5, 3, false, 2}, {5, 1, true, 0}, {0, 7, true, 6}, {5, -1, false, -1}, {99, -1, false, -1}, {5, 0, true, 0},
+      {5, 3, false, 2},   {5, 1, true, 0},  {0, 7, true, 6},
+      {5, -1, false, -1}, {kPlanMoveUnderWay, -1, false, -1}, {5, 0, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "plan " << c.plan << " timer " << c.timer);

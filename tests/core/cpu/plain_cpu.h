@@ -1,5 +1,5 @@
-// A CPU player with nothing of its own: aiming at player 1 with plan 99 and no mood,
-// choosing the nearest opponent, empty choice tables, attack 5 and 5, no abilities.
+// A CPU player with nothing of its own: aiming at player 1 with kPlanMoveUnderWay and no
+// mood, choosing the nearest opponent, empty choice tables, attack 5 and 5, no abilities.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 inline void MakePlainCpu(Actor& a, int16_t cpuFlag) {
   a.cpuTarget = 1;
-  a.cpuPlan = 99;
+  a.cpuPlan = kPlanMoveUnderWay;
   a.cpuPlanTimer = -1;
   a.cpuMood = 0;
   a.cpuMoodTimer = 0;
