@@ -133,7 +133,7 @@ TEST_F(DGCpuConductTest, BackingOffToThrowEndsFarAndLevelEvenEmptyHanded) {
     Run();
     EXPECT_EQ(me().actionState, ActionState::Dash);
     EXPECT_EQ(me().facing, tx > 195 ? 1 : -1) << "turned away, then facing the target once it ends";
-    EXPECT_EQ(me().cpuPlan, tx > 195 ? 99 : 19) << "target at " << tx;
+    EXPECT_EQ(me().cpuPlan, tx > 195 ? kPlanMoveUnderWay : 19) << "target at " << tx;
   }
 }
 

@@ -156,7 +156,7 @@ TEST_F(DGCpuPlanTest, TheThinkChoosesInTheAirAndStrikes) {
   ScriptRandomDraws({{99, -1}, {99, 40}, {10, 9}});
   ThinkDGCpu(*match_, 0);
   EXPECT_EQ(me().cpuTarget, 2);
-  EXPECT_EQ(me().cpuPlan, 99) << "plan 11 starts its strike on the same frame";
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay) << "plan 11 starts its strike on the same frame";
   EXPECT_EQ(me().actionState, ActionState::FlyingStrikeA);
   EXPECT_EQ(me().facing, 1);
   EXPECT_EQ(me().vz, 0) << "each flight choice starts from a still hover";
@@ -175,7 +175,7 @@ TEST_F(DGCpuPlanTest, TheTimerRunsOutIntoANewChoice) {
   ThinkDGCpu(*match_, 0);
   EXPECT_TRUE(me().actionState == ActionState::ShotPatternA || me().actionState == ActionState::ShotPatternB)
       << "far, r 40: a shot pattern, started at once; state " << me().actionState;
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
 }
 
 }  // namespace

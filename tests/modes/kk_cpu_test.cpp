@@ -105,7 +105,7 @@ TEST_F(KKCpuTest, BlindedCpuWandersAndRecoversBelowNinetyFrames) {
   me().blindTimer = 89;
   Think();
   EXPECT_EQ(me().cpuMood, 0);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
 }
 
 TEST_F(KKCpuTest, VitalityLeaderIsHuntedOnlyOnTheHigherDifficulties) {
@@ -273,7 +273,7 @@ TEST_F(KKCpuTest, DashStrikeReachesAtTwentyNine) {
     if (gap == 29) {
       EXPECT_TRUE(me().actionState == ActionState::StrikeA || me().actionState == ActionState::StrikeB)
           << "state " << me().actionState;
-      EXPECT_EQ(me().cpuPlan, 99);
+      EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
       EXPECT_EQ(me().dashing, 1) << "a dashing strike";
     } else {
       EXPECT_EQ(me().actionState, ActionState::Dash);
@@ -333,7 +333,7 @@ TEST_F(KKCpuTest, BackOffAndShootFiresNearAWallWhateverTheDepth) {
   me().cpuPlanTimer = -1;
   Think();
   EXPECT_EQ(me().actionState, ActionState::StrikeA);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   EXPECT_EQ(me().facing, 1) << "faces the target to fire";
 }
 

@@ -32,7 +32,7 @@ TEST_F(ColumnPlanTest, WithNobodyNearHeClimbsBelowSixtyEightAndStrikesTheCeiling
     RunPlan(31);
     EXPECT_EQ(me().actionState, c.state);
     EXPECT_EQ(me().stateFrame, 0);
-    EXPECT_EQ(me().cpuPlan, 99);
+    EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   }
 }
 
@@ -152,7 +152,7 @@ TEST_F(TWCpuTest, BackingOffEmptyHandedEndsInAPlainStrike) {
     RunPlan(19);
     EXPECT_EQ(me().actionState, c.state);
     EXPECT_EQ(me().facing, 1) << "faces the target to throw";
-    EXPECT_EQ(me().cpuPlan, 99);
+    EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
   }
 }
 
@@ -186,7 +186,7 @@ TEST_F(TWCpuTest, TheJumpOnTheSpotAttacksFromFrame14LessTwicePerDifficulty) {
       me().stateFrame = frame;
       RunPlan(12);
       const bool attacks = frame == 14 - 2 * d;
-      EXPECT_EQ(me().cpuPlan, attacks ? 99 : 12);
+      EXPECT_EQ(me().cpuPlan, attacks ? kPlanMoveUnderWay : 12);
       if (attacks) {
         EXPECT_TRUE(me().actionState == 205 || me().actionState == 219) << "state " << me().actionState;
       } else {
@@ -244,7 +244,7 @@ TEST_F(TWCpuTest, FetchingHeGoesForTheItemHisAbilitiesFavourAndStrikesToPickItUp
   me().actionState = ActionState::GroundWalk;
   RunPlan(7);
   EXPECT_EQ(me().actionState, ActionState::StrikeA);
-  EXPECT_EQ(me().cpuPlan, 99);
+  EXPECT_EQ(me().cpuPlan, kPlanMoveUnderWay);
 }
 
 // A CPU that follows its target onto the column finds a foot, climbs, and strikes the
