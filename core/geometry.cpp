@@ -41,11 +41,6 @@ int32_t NearEdge(int32_t t, int32_t reach) { return t >= reach ? std::abs(t) : 0
 float FloatCos(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
 float FloatSin(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
 
-bool BoxesOverlap(const HitBox& p, const HitBox& q) {
-  return int32_t{p.x2} >= q.x1 && int32_t{q.x2} >= p.x1 && int32_t{p.y2} >= q.y1 &&
-         int32_t{q.y2} >= p.y1 && int32_t{p.z2} >= q.z1 && int32_t{q.z2} >= p.z1;
-}
-
 HitBox& GetBodyBox(const ModeRules& rules, const Actor& a, HitBox& box) {
   box.x1 = Add16(a.x, -7);
   box.y1 = a.y;

@@ -22,8 +22,11 @@ inline HitBox MakeHitBox(int x1, int y1, int z1, int x2, int y2, int z2) {
 float FloatCos(float angle);
 float FloatSin(float angle);
 
-// Boxes that only touch overlap.
-bool BoxesOverlap(const HitBox& p, const HitBox& q);
+// Boxes that only touch overlap. Inline: the shot tests make thousands a frame.
+inline bool BoxesOverlap(const HitBox& p, const HitBox& q) {
+  return int32_t{p.x2} >= q.x1 && int32_t{q.x2} >= p.x1 && int32_t{p.y2} >= q.y1 &&
+         int32_t{q.y2} >= p.y1 && int32_t{p.z2} >= q.z1 && int32_t{q.z2} >= p.z1;
+}
 
 HitBox& GetBodyBox(const ModeRules& rules, const Actor& actor, HitBox& box);
 HitBox& GetShotHurtBox(const ModeRules& rules, const Actor& actor, HitBox& box);

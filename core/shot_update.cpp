@@ -1,5 +1,6 @@
 #include "core/shot_update.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,48 @@ namespace {
 
 bool IsPlayer(int16_t p) { return p >= 0 && p < kPlayerCount; }
 
+// What the hit tests read of a player. Within a pass only a hit changes a player, so it
+// is taken once and again only after a hit on him.
+struct ShotTarget {
+  HitBox hurt;
+  HitBox nearMiss;
+  HitBox reach;  // holds both: a box clear of it can neither hit nor graze him
+  int16_t immunity = kHittable;
+
+  void Take(const EventAbstract& m, int16_t p) {
+    const Actor& a = m.actors[p];
+    GetShotHurtBox(m.rules, a, hurt);
+    GetNearMissBox(m.rules, a, nearMiss);
+    reach = HitBox{std::min(hurt.x1, nearMiss.x1), std::min(hurt.y1, nearMiss.y1), std::min(hurt.z1, nearMiss.z1),
+                   std::max(hurt.x2, nearMiss.x2), std::max(hurt.y2, nearMiss.y2), std::max(hurt.z2, nearMiss.z2)};
+    immunity = ClassifyHitImmunity(a);
+  }
+};
+
+// One update of a list. Shots a carrier releases wait in `released` until the pass is
+// over, so the list is never reallocated under the shot being stepped.
+struct ShotPass {
+  explicit ShotPass(EventAbstract& match) : m(match) {
+    for (int16_t p = 0; p < kPlayerCount; ++p) targets[p].Take(m, p);
+  }
+  EventAbstract& m;
+  ShotTarget targets[kPlayerCount];
+  ShotList released;
+};
+
+HitBox ShotBox(const Shot& s);
+int16_t TestShot(EventAbstract& m, const Shot& s, const HitBox& shotBox, int16_t p, ShotTarget& target);
+int16_t TestBeam(EventAbstract& m, const Shot& s, int16_t p, ShotTarget& target);
+
+// A hit changes the victim (or, caught, the owner): his entry is taken again.
+int16_t Tested(ShotPass& pass, int16_t p, int16_t result) {
+  if (result == kShotHit) pass.targets[p].Take(pass.m, p);
+  return result;
+}
+
+// Most shots are nowhere near most players, and every outcome but a miss needs this.
+bool MayTouch(const ShotTarget& target, const HitBox& box) { return BoxesOverlap(target.reach, box); }
+
 struct ShotFlags {
   bool xWall = false;
   bool edge = false;
@@ -19,11 +62,19 @@ struct ShotFlags {
 };
 
 // The whole pixels of t toward zero (floor upward, ceil downward); the remainder
-// carries over to the next frame.
+// carries over to the next frame. The cast truncates just so, at a fraction of what
+// floor and ceil cost on every shot; a whole t leaves +0 behind, as they did for -0.
 int WholeStep(double t, double& frac) {
-  const double step = t >= 0 ? std::floor(t) : std::ceil(t);
+  const int step = static_cast<int>(t);
   frac = t - step;
-  return static_cast<int>(step);
+  if (frac == 0) frac = 0;
+  return step;
+}
+
+// std::ceil to an int for the values a box is made of, without the library call.
+int CeilToInt(double v) {
+  const int whole = static_cast<int>(v);
+  return whole < v ? whole + 1 : whole;
 }
 
 // One axis of the motion: the whole step, pushed back by how far the stage says the
@@ -72,19 +123,27 @@ void Reverse(Shot& s) {
 bool OutsideRing(const Shot& s) { return s.y < 0 || s.y > 176 || s.x < 0 || s.x > 368; }
 
 // Hit test of the players in order, stopping at the first hit.
-bool HitFirst(EventAbstract& m, const Shot& s) {
+bool HitFirst(ShotPass& pass, const Shot& s) {
+  const HitBox box = ShotBox(s);
   for (int16_t p = 0; p < kPlayerCount; ++p) {
-    if (ShotHitsPlayer(m, s, p) == kShotHit) return true;
+    ShotTarget& target = pass.targets[p];
+    if (MayTouch(target, box) && Tested(pass, p, TestShot(pass.m, s, box, p, target)) == kShotHit) return true;
   }
   return false;
 }
 
 // Hit test of all four players; grazed players may not be grazed again for a while.
-bool HitAll(EventAbstract& m, Shot& s, bool beam, int16_t graceFrames) {
+bool HitAll(ShotPass& pass, Shot& s, bool beam, int16_t graceFrames) {
   int16_t result[kPlayerCount];
   bool anyHit = false;
+  const HitBox box = beam ? HitBox{} : ShotBox(s);
   for (int16_t p = 0; p < kPlayerCount; ++p) {
-    result[p] = beam ? BeamHitsPlayer(m, s, p) : ShotHitsPlayer(m, s, p);
+    ShotTarget& target = pass.targets[p];
+    if (beam) {
+      result[p] = Tested(pass, p, TestBeam(pass.m, s, p, target));
+    } else {
+      result[p] = MayTouch(target, box) ? Tested(pass, p, TestShot(pass.m, s, box, p, target)) : int16_t{kShotMissed};
+    }
     if (result[p] == kShotHit) anyHit = true;
   }
   if (anyHit) return true;
@@ -170,7 +229,8 @@ void DefaultMotion(EventAbstract& m, Shot& s) {
   Accelerate(s);
 }
 
-void StepDefault(EventAbstract& m, Shot& s, const ShotFlags& f) {
+void StepDefault(ShotPass& pass, Shot& s, const ShotFlags& f) {
+  EventAbstract& m = pass.m;
   DefaultMotion(m, s);
   const int16_t stageWidth = m.map ? m.map->width : int16_t{368};
   const bool risingIntoZone3 = s.vz > 0 && m.map && m.map->ZoneCode(s.x, s.y, s.z) == 3;
@@ -179,11 +239,12 @@ void StepDefault(EventAbstract& m, Shot& s, const ShotFlags& f) {
     s.type = 0;
     return;
   }
-  if (HitAll(m, s, false, 30)) s.type = 0;
+  if (HitAll(pass, s, false, 30)) s.type = 0;
 }
 
 // A type-10 carrier's released shot.
-void FireFromCarrier(EventAbstract& m, const Shot& carrier) {
+void FireFromCarrier(ShotPass& pass, const Shot& carrier) {
+  EventAbstract& m = pass.m;
   Shot s = MakeShotOfType(11, 17, m.actors[carrier.owner], 0, 0, 18, m.bulletCells);
   s.power = carrier.power;
   s.x = static_cast<int16_t>(carrier.x - carrier.direction);
@@ -193,11 +254,12 @@ void FireFromCarrier(EventAbstract& m, const Shot& carrier) {
   s.vy = s.vz = 0;
   s.ax = -0.07 * carrier.direction;
   s.blockable = 0;
-  m.shots.push_back(s);
+  pass.released.push_back(s);
   Request(m, kSoundStatus);
 }
 
-void StepCarrier(EventAbstract& m, Shot& s, const ShotFlags& f) {
+void StepCarrier(ShotPass& pass, Shot& s, const ShotFlags& f) {
+  EventAbstract& m = pass.m;
   const Actor* owner = IsPlayer(s.owner) ? &m.actors[s.owner] : nullptr;
   if (owner && owner->actionState == 441) {
     if (owner->stateFrame == 0) {
@@ -205,7 +267,7 @@ void StepCarrier(EventAbstract& m, Shot& s, const ShotFlags& f) {
       s.vx *= 0.5;
       s.vy *= 0.5;
     }
-    if (s.lifeLeft == 17) FireFromCarrier(m, s);
+    if (s.lifeLeft == 17) FireFromCarrier(pass, s);
   } else if (owner && owner->actionState == 439) {
     if (owner->buttons[kButtonRight]) {
       s.vx = 0.75;
@@ -224,7 +286,7 @@ void StepCarrier(EventAbstract& m, Shot& s, const ShotFlags& f) {
   if (OutsideRing(s)) s.type = 0;
 }
 
-void StepFading(EventAbstract& m, Shot& s, const ShotFlags& f) {
+void StepFading(ShotPass& pass, Shot& s, const ShotFlags& f) {
   switch (s.lifeLeft) {
     case 50: s.power = static_cast<int16_t>(s.power - 10); break;
     case 40: s.power = static_cast<int16_t>(s.power - 6); s.type = 16; s.size = 12; break;
@@ -239,17 +301,18 @@ void StepFading(EventAbstract& m, Shot& s, const ShotFlags& f) {
     s.ax = -s.ax;
   } else if (OutsideRing(s)) {
     s.type = 0;
-  } else if (HitFirst(m, s)) {
+  } else if (HitFirst(pass, s)) {
     s.type = 0;
   }
 }
 
-void StepType(EventAbstract& m, Shot& s, const ShotFlags& f) {
+void StepType(ShotPass& pass, Shot& s, const ShotFlags& f) {
+  EventAbstract& m = pass.m;
   switch (s.type) {
     case 4:
       if (s.age == 0) Request(m, kSoundExplosion);
       if (s.age == 12) s.size = 0;
-      HitFirst(m, s);
+      HitFirst(pass, s);
       break;
     case 8:
       if (IsPlayer(s.owner) && m.actors[s.owner].shotVariant) {
@@ -261,22 +324,22 @@ void StepType(EventAbstract& m, Shot& s, const ShotFlags& f) {
     case 9:
       if (s.age % 16 == 1) Request(m, kSoundSpark);
       if (s.age == 35) s.size = 0;
-      HitFirst(m, s);
+      HitFirst(pass, s);
       if (s.lifeLeft == 1 && IsPlayer(s.owner)) --m.actors[s.owner].liveShots;
       break;
     case 10:
-      StepCarrier(m, s, f);
+      StepCarrier(pass, s, f);
       break;
     case 11:
       Accelerate(s);
-      if (HitFirst(m, s)) {
+      if (HitFirst(pass, s)) {
         s.type = 12;
         s.power = static_cast<int16_t>(std::ceil(s.power / 2.0));
       }
       break;
     case 12:
       Accelerate(s);
-      HitFirst(m, s);
+      HitFirst(pass, s);
       break;
     case 13:
       Accelerate(s);
@@ -291,7 +354,7 @@ void StepType(EventAbstract& m, Shot& s, const ShotFlags& f) {
       } else if (f.xWall) {
         Reverse(s);
       }
-      HitFirst(m, s);
+      HitFirst(pass, s);
       break;
     case 14:
       Accelerate(s);
@@ -303,25 +366,23 @@ void StepType(EventAbstract& m, Shot& s, const ShotFlags& f) {
       }
       break;
     case 15: case 16: case 17:
-      StepFading(m, s, f);
+      StepFading(pass, s, f);
       break;
     case 30: case 31: case 32: case 34: case 35: case 36: case 37:
       if (s.lifeLeft == s.lifetime - 30) s.vz = s.az;
       if (f.xWall || f.edge) s.type = 0;
-      else HitAll(m, s, true, 6);
+      else HitAll(pass, s, true, 6);
       break;
     default:
-      StepDefault(m, s, f);
+      StepDefault(pass, s, f);
       break;
   }
 }
 
 HitBox ShotBox(const Shot& s) {
-  const int dy = static_cast<int>(std::ceil(s.size * 0.33));
+  const int dy = CeilToInt(s.size * 0.33);
   return MakeHitBox(s.x - s.size, s.y - dy, s.z - s.size, s.x + s.size, s.y + dy, s.z + s.size);
 }
-
-int16_t Immunity(const Actor& a) { return ClassifyHitImmunity(a); }
 
 void ScoreHit(EventAbstract& m, const Shot& s, Actor& victim) {
   if (IsPlayer(s.owner)) m.score[s.owner][3] += s.danmaku ? 20 : 5;
@@ -336,10 +397,9 @@ void Block(EventAbstract& m, int16_t p) {
   }
 }
 
-int16_t NearMiss(EventAbstract& m, const Shot& s, int16_t p, const HitBox& shotBox) {
+int16_t NearMiss(EventAbstract& m, const Shot& s, int16_t p, const HitBox& nearMiss, const HitBox& shotBox) {
   if (!s.danmaku || s.cooldown[p] != 0) return kShotMissed;
-  HitBox nearMiss;
-  if (!BoxesOverlap(GetNearMissBox(m.rules, m.actors[p], nearMiss), shotBox)) return kShotMissed;
+  if (!BoxesOverlap(nearMiss, shotBox)) return kShotMissed;
   Request(m, kSoundDeflect);
   m.score[p][4] += 1;
   return kShotGrazed;
@@ -352,7 +412,7 @@ bool SameSide(const EventAbstract& m, const Shot& s, int16_t p) {
 // The beam's box while it is active; false outside its window.
 bool BeamBox(const Shot& s, HitBox& box) {
   const int l = s.lifeLeft, L = s.lifetime;
-  const int halfDepth = static_cast<int>(std::ceil(s.size / 2.0));
+  const int halfDepth = CeilToInt(s.size / 2.0);
   const bool right = s.direction == 1;
   auto ahead = [&](int reach) {
     return right ? MakeHitBox(s.x, s.y - halfDepth, s.z - s.size, s.x + reach, s.y + halfDepth, s.z + s.size)
@@ -364,7 +424,7 @@ bool BeamBox(const Shot& s, HitBox& box) {
     case 37: {
       const bool active = s.type == 32 ? (l <= L - 12 && l >= 3 * L / 8) : (l <= L - 30 && l >= 0.3 * L);
       if (!active) return false;
-      const int dy = static_cast<int>(std::ceil(s.size * 0.7));
+      const int dy = CeilToInt(s.size * 0.7);
       box = MakeHitBox(s.x - s.size, s.y - dy, s.z, s.x + s.size, s.y + dy, s.z + 176);
       return true;
     }
@@ -403,31 +463,32 @@ int16_t KnockFromShot(const Shot& s, Actor& victim) {
 }  // namespace
 
 void UpdateShotList(ShotList& list, EventAbstract& m) {
+  ShotPass pass(m);
   const size_t count = list.size();
   for (size_t k = 0; k < count; ++k) {
-    Shot s = list[k];
+    Shot& s = list[k];
     if (s.type == 0) continue;
     const ShotFlags f = MoveShot(s, m.map.get());
     for (int16_t& c : s.cooldown) {
       if (c > 0) --c;
     }
-    StepType(m, s, f);
+    StepType(pass, s, f);
     ++s.age;
     if (s.lifeLeft != kUnlimitedLife) {
       --s.lifeLeft;
       if (s.lifeLeft == 0) s.type = 0;
     }
-    list[k] = s;
   }
+  m.shots.insert(m.shots.end(), pass.released.begin(), pass.released.end());
   EraseDeadShots(list);
 }
 
-int16_t ShotHitsPlayer(EventAbstract& m, Shot s, int16_t p) {
+namespace {
+
+int16_t TestShot(EventAbstract& m, const Shot& s, const HitBox& shotBox, int16_t p, ShotTarget& target) {
   if (!IsPlayer(p)) return kShotMissed;
   Actor& victim = m.actors[p];
-  const HitBox shotBox = ShotBox(s);
-  HitBox hurt;
-  GetShotHurtBox(m.rules, victim, hurt);
+  const HitBox& hurt = target.hurt;
   if (p == s.owner) {
     // Only a boomerang shot comes back to be caught.
     if (s.type != 27 || !BoxesOverlap(hurt, shotBox)) return kShotMissed;
@@ -437,9 +498,9 @@ int16_t ShotHitsPlayer(EventAbstract& m, Shot s, int16_t p) {
     return kShotHit;
   }
   if (SameSide(m, s, p)) return kShotMissed;
-  const int16_t immunity = Immunity(victim);
+  const int16_t immunity = target.immunity;
   if (immunity == kImmuneUntouchable || s.size == 0) return kShotMissed;
-  if (!BoxesOverlap(hurt, shotBox)) return NearMiss(m, s, p, shotBox);
+  if (!BoxesOverlap(hurt, shotBox)) return NearMiss(m, s, p, target.nearMiss, shotBox);
 
   if (s.blockable == 1 && immunity == kImmuneDashing) {
     Block(m, p);
@@ -491,15 +552,14 @@ int16_t ShotHitsPlayer(EventAbstract& m, Shot s, int16_t p) {
   return kShotHit;
 }
 
-int16_t BeamHitsPlayer(EventAbstract& m, Shot s, int16_t p) {
+int16_t TestBeam(EventAbstract& m, const Shot& s, int16_t p, ShotTarget& target) {
   if (!IsPlayer(p) || p == s.owner || SameSide(m, s, p)) return kShotMissed;
   Actor& victim = m.actors[p];
-  const int16_t immunity = Immunity(victim);
+  const int16_t immunity = target.immunity;
   if (immunity == kImmuneUntouchable) return kShotMissed;
   HitBox beam;
-  if (!BeamBox(s, beam)) return kShotMissed;
-  HitBox hurt;
-  if (!BoxesOverlap(GetShotHurtBox(m.rules, victim, hurt), beam)) return NearMiss(m, s, p, beam);
+  if (!BeamBox(s, beam) || !BoxesOverlap(target.reach, beam)) return kShotMissed;
+  if (!BoxesOverlap(target.hurt, beam)) return NearMiss(m, s, p, target.nearMiss, beam);
 
   if (s.blockable == 1 && immunity == kImmuneDashing) {
     Block(m, p);
@@ -518,6 +578,27 @@ int16_t BeamHitsPlayer(EventAbstract& m, Shot s, int16_t p) {
   }
   ScoreHit(m, s, victim);
   return kShotHit;
+}
+
+// One test on its own: the player as he is now.
+ShotTarget TargetNow(const EventAbstract& m, int16_t p) {
+  ShotTarget target;
+  target.Take(m, p);
+  return target;
+}
+
+}  // namespace
+
+int16_t ShotHitsPlayer(EventAbstract& m, const Shot& s, int16_t p) {
+  if (!IsPlayer(p)) return kShotMissed;
+  ShotTarget target = TargetNow(m, p);
+  return TestShot(m, s, ShotBox(s), p, target);
+}
+
+int16_t BeamHitsPlayer(EventAbstract& m, const Shot& s, int16_t p) {
+  if (!IsPlayer(p)) return kShotMissed;
+  ShotTarget target = TargetNow(m, p);
+  return TestBeam(m, s, p, target);
 }
 
 void EraseDeadShots(ShotList& list) {

@@ -13,7 +13,7 @@ enum ShotContact : int16_t { kShotMissed = 0, kShotHit = 1, kShotGrazed = 2 };
 // first visited on the next one.
 void UpdateShotList(ShotList& list, EventAbstract& match);
 // Bullets: hit, graze (a danmaku near miss) or nothing; a hit writes p's accumulators.
-int16_t ShotHitsPlayer(EventAbstract& match, Shot shot, int16_t p);
+int16_t ShotHitsPlayer(EventAbstract& match, const Shot& shot, int16_t p);
 // Beams, with their own boxes, inside their active window only.
-int16_t BeamHitsPlayer(EventAbstract& match, Shot shot, int16_t p);
+int16_t BeamHitsPlayer(EventAbstract& match, const Shot& shot, int16_t p);
 void EraseDeadShots(ShotList& list);

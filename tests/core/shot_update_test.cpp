@@ -164,6 +164,19 @@ TEST_F(Shots, AHitWritesTheVictimAndEndsTheShot) {
   EXPECT_EQ(match.actors[1].lastAttacker, 0);
 }
 
+// Within one pass a hit player is tested as the hit left him: the danmaku hit makes him
+// untouchable, so the second shot at him flies on, while the others are untouched.
+TEST_F(Shots, ALaterShotSeesWhatAnEarlierHitDid) {
+  for (int k = 0; k < 2; ++k) Fire(5, 126, 100, 20, 1, 0).danmaku = 1;
+  Fire(5, 216, 100, 20, 1, 0).danmaku = 1;
+  Update();
+  EXPECT_EQ(match.actors[1].actionState, 107);
+  EXPECT_EQ(match.actors[2].actionState, 107) << "a hit on one player spares nobody else";
+  ASSERT_EQ(match.shots.size(), 1u) << "the second shot at player 1 must miss him";
+  EXPECT_EQ(match.shots[0].x, 127);
+  EXPECT_EQ(match.score[0][3], 40) << "two hits scored";
+}
+
 TEST_F(Shots, DanmakuHitsBlindingAndGuarding) {
   Shot s = MakeShotOfType(5, kUnlimitedLife, match.actors[0], 0, 0, 3, match.bulletCells);
   s.x = 130;
