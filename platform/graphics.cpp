@@ -11,6 +11,7 @@
 
 #include "platform/bmp_reader.h"
 #include "platform/internal.h"
+#include "platform/decoded_file_cache.h"
 #include "platform/platform.h"
 
 namespace platform_internal {
@@ -58,6 +59,20 @@ bool LoadPicture(const char* path, Graphic& out) {
   out.key = g_transparentKey;
   out.pixels = std::make_shared<const std::vector<uint16_t>>(std::move(picture.pixels));
   return out.w > 0 && out.h > 0;
+}
+
+// Through the cache of decoded files: a picture loaded again is not decoded again.
+bool LoadCachedPicture(const char* path, Graphic& out) {
+  const auto decoded = DecodedPictures().Load<Graphic>(path, [path](size_t& bytes) -> std::shared_ptr<const Graphic> {
+    auto g = std::make_shared<Graphic>();
+    if (!LoadPicture(path, *g)) return nullptr;
+    bytes = g->pixels->size() * sizeof(uint16_t);
+    return g;
+  });
+  if (decoded == nullptr) return false;
+  out = *decoded;
+  out.key = g_transparentKey;
+  return true;
 }
 
 // Draws g through an integer map: destination (X, Y) in [bx0, bx1) x [by0, by1) takes
@@ -233,7 +248,7 @@ int MakeColor(int r, int g, int b) {
 
 int LoadGraphicFile(const char* path, int) {
   Graphic g;
-  if (!LoadPicture(path, g)) return -1;
+  if (!LoadCachedPicture(path, g)) return -1;
   return Store(std::move(g));
 }
 
@@ -242,7 +257,7 @@ int LoadGraphicTiles(const char* path, int count, int across, int down, int tile
   if (handles == nullptr || count <= 0) return -1;
   std::fill(handles, handles + count, -1);
   Graphic sheet;
-  if (across <= 0 || down <= 0 || tileWidth <= 0 || tileHeight <= 0 || !LoadPicture(path, sheet)) {
+  if (across <= 0 || down <= 0 || tileWidth <= 0 || tileHeight <= 0 || !LoadCachedPicture(path, sheet)) {
     return -1;
   }
   // Every tile must lie inside the sheet, or none is made.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/decoded_file_cache.h"
 #include "platform/internal.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
@@ -58,7 +59,12 @@ int CountSounds() {
 using namespace platform_internal;
 
 int LoadSoundFile(const char* path, int, int) {
-  auto data = DecodeSoundFile(path);
+  // Through the cache of decoded files: a sound loaded again is not decoded again.
+  auto data = DecodedSounds().Load<SoundData>(path, [path](size_t& bytes) -> std::shared_ptr<const SoundData> {
+    auto decoded = DecodeSoundFile(path);
+    if (decoded != nullptr) bytes = decoded->samples.size() * sizeof(int16_t);
+    return decoded;
+  });
   int handle = -1;
   if (data != nullptr) {
     handle = g_nextSound++;
