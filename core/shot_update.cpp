@@ -31,14 +31,22 @@ struct ShotTarget {
   }
 };
 
-// One update of a list. Shots a carrier releases wait in `released` until the pass is
-// over, so the list is never reallocated under the shot being stepped.
+// One update of a list. A player is taken when a shot first comes to test him (most
+// ticks of most modes have few shots or none). Shots a carrier releases wait in
+// `released` until the pass is over, so the list is never reallocated under the shot
+// being stepped.
 struct ShotPass {
-  explicit ShotPass(EventAbstract& match) : m(match) {
-    for (int16_t p = 0; p < kPlayerCount; ++p) targets[p].Take(m, p);
+  explicit ShotPass(EventAbstract& match) : m(match) {}
+  ShotTarget& Target(int16_t p) {
+    if (!taken[p]) {
+      targets[p].Take(m, p);
+      taken[p] = true;
+    }
+    return targets[p];
   }
   EventAbstract& m;
   ShotTarget targets[kPlayerCount];
+  bool taken[kPlayerCount] = {};
   ShotList released;
 };
 
@@ -48,7 +56,7 @@ int16_t TestBeam(EventAbstract& m, const Shot& s, int16_t p, ShotTarget& target)
 
 // A hit changes the victim (or, caught, the owner): his entry is taken again.
 int16_t Tested(ShotPass& pass, int16_t p, int16_t result) {
-  if (result == kShotHit) pass.targets[p].Take(pass.m, p);
+  if (result == kShotHit) pass.targets[p].Take(pass.m, p);  // tested, so taken before
   return result;
 }
 
@@ -126,7 +134,7 @@ bool OutsideRing(const Shot& s) { return s.y < 0 || s.y > 176 || s.x < 0 || s.x 
 bool HitFirst(ShotPass& pass, const Shot& s) {
   const HitBox box = ShotBox(s);
   for (int16_t p = 0; p < kPlayerCount; ++p) {
-    ShotTarget& target = pass.targets[p];
+    ShotTarget& target = pass.Target(p);
     if (MayTouch(target, box) && Tested(pass, p, TestShot(pass.m, s, box, p, target)) == kShotHit) return true;
   }
   return false;
@@ -138,7 +146,7 @@ bool HitAll(ShotPass& pass, Shot& s, bool beam, int16_t graceFrames) {
   bool anyHit = false;
   const HitBox box = beam ? HitBox{} : ShotBox(s);
   for (int16_t p = 0; p < kPlayerCount; ++p) {
-    ShotTarget& target = pass.targets[p];
+    ShotTarget& target = pass.Target(p);
     if (beam) {
       result[p] = Tested(pass, p, TestBeam(pass.m, s, p, target));
     } else {
