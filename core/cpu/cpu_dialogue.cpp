@@ -1,5 +1,9 @@
 #include "core/cpu/cpu_dialogue.h"
 
+#include <unordered_map>
+#include <vector>
+
+#include "core/action_state.h"
 #include "core/actor.h"
 #include "core/event_abstract.h"
 #include "core/message_lines.h"
@@ -35,23 +39,45 @@ bool InSpans(int16_t s, std::span<const CpuStateSpan> spans) {
   return false;
 }
 
+// The first row naming the state, -1 for none.
+int ScanRows(std::span<const CpuStateLine> rows, int16_t s) {
+  for (size_t r = 0; r < rows.size(); ++r) {
+    if (InSpans(s, rows[r].states)) return static_cast<int>(r);
+  }
+  return -1;
+}
+
+// The same, worked out once per table for every drawable state: the scan of every
+// row's spans ran for every CPU on every think.
+int RowOfState(std::span<const CpuStateLine> rows, int16_t s) {
+  if (s < 0 || s > ActionState::LastDrawable) return ScanRows(rows, s);
+  static std::unordered_map<const CpuStateLine*, std::vector<int16_t>> byTable;
+  auto [it, fresh] = byTable.try_emplace(rows.data());
+  if (fresh) {
+    it->second.resize(ActionState::LastDrawable + 1);
+    for (int16_t state = 0; state <= ActionState::LastDrawable; ++state) {
+      it->second[state] = static_cast<int16_t>(ScanRows(rows, state));
+    }
+  }
+  return it->second[s];
+}
+
 void SpeakByState(CpuView& cpu, const CpuDialogue& dialogue) {
   const int16_t s = cpu.me.actionState;
   const int32_t f = cpu.me.stateFrame;
-  for (const CpuStateLine& row : dialogue.states) {
-    if (!InSpans(s, row.states)) continue;
-    if (row.secondLine < 0) {
-      if (f == row.frame) TrySay(cpu, dialogue.order, row.line, row.chance);
-      return;
-    }
-    const int k = RandomUpTo(row.chance.max);
-    if (f != row.frame) return;
-    if (k < row.chance.below) {
-      if (HasCpuLine(cpu, row.line)) SayCpuLine(cpu, row.line);
-    } else if (k < row.secondBelow && HasCpuLine(cpu, row.secondLine)) {
-      SayCpuLine(cpu, row.secondLine);
-    }
+  const int r = RowOfState(dialogue.states, s);
+  if (r < 0) return;
+  const CpuStateLine& row = dialogue.states[static_cast<size_t>(r)];
+  if (row.secondLine < 0) {
+    if (f == row.frame) TrySay(cpu, dialogue.order, row.line, row.chance);
     return;
+  }
+  const int k = RandomUpTo(row.chance.max);
+  if (f != row.frame) return;
+  if (k < row.chance.below) {
+    if (HasCpuLine(cpu, row.line)) SayCpuLine(cpu, row.line);
+  } else if (k < row.secondBelow && HasCpuLine(cpu, row.secondLine)) {
+    SayCpuLine(cpu, row.secondLine);
   }
 }
 

@@ -72,6 +72,7 @@ inline constexpr CpuStateSpan kCpuSkillCryStates[] = {
 };
 
 // Nothing at all (no draw either) while the option is off; at most one line a think.
+// The table's state rows must be static: their lookup by state is kept by address.
 void SpeakCpuLine(CpuView& cpu, const CpuDialogue& dialogue);
 
 // The pieces, for the lines a mode speaks before the table's.
