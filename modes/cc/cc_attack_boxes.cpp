@@ -2,6 +2,7 @@
 // others he may still hit, then to the items.
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/attack_box_index.h"
 #include "modes/cc/cc_hits.h"
 #include "modes/cc/cc_race.h"
 
@@ -28,14 +29,12 @@ const AttackBoxRow kBoxRows[] = {
 
 std::span<const AttackBoxRow> CCAttackBoxRows() { return kBoxRows; }
 
+const AttackBoxIndex& CCAttackBoxes() {
+  static const AttackBoxIndex index(CCAttackBoxRows());
+  return index;
+}
+
 void CheckCCAttacks(RaceMatch& match, int16_t i, int16_t a, int16_t b, int16_t c) {
-  Actor& attacker = match.actors[i];
-  const std::optional<AttackBox> box = LookUpAttackBox(
-      kBoxRows, PoseOf(match.rules, attacker, CarriedItemSize(match, attacker)), attacker.actionState);
-  if (!box) return;
   const int16_t opponents[3] = {a, b, c};
-  OfferToOpponents(attacker, opponents, box->box, [&](int16_t victim, const HitBox& hitBox) {
-    return ResolveCCHit(match, i, victim, hitBox);
-  });
-  OfferToItems(match, i, *box);
+  CheckAttacksByRows(match, CCAttackBoxes(), i, opponents);
 }

@@ -37,15 +37,15 @@ int16_t Frames(const CCCpu& cpu, int perLevelBelowThree) {
 }
 
 void Steer(CCCpu& cpu) {
-  CCMapAbstract* course = CourseOf(cpu.match);
   // No course map yet (or a stub): nothing steers.
-  if (course == nullptr) return;
-  course->SteerCpu(cpu.player, nullptr, cpu.match.items, cpu.match.actors, cpu.d);
+  if (cpu.course == nullptr) return;
+  cpu.course->SteerCpu(cpu.player, nullptr, cpu.match.items, cpu.match.actors, cpu.d);
 }
 
 }  // namespace
 
-CCCpu::CCCpu(RaceMatch& m, int16_t p, bool closed) : CpuView(m, p), race(m.race), startWindowClosed(closed) {}
+CCCpu::CCCpu(RaceMatch& m, int16_t p, bool closed)
+    : CpuView(m, p), race(m.race), course(m.Course()), startWindowClosed(closed) {}
 
 bool CCCpu::Faces(const Actor& other) const {
   return (me.facing == 1 && me.x < other.x) || (me.facing == -1 && me.x > other.x);

@@ -8,6 +8,7 @@
 
 #include "core/cpu/cpu_view.h"
 
+class CCMapAbstract;
 class RaceMatch;
 struct RaceProgress;
 
@@ -27,6 +28,7 @@ constexpr int16_t kGrudgeTally = 75;
 struct CCCpu : CpuView {
   CCCpu(RaceMatch& m, int16_t p, bool startWindowClosed);
   RaceProgress& race;
+  CCMapAbstract* course;  // null before the first course is made
   // The start window of course 1 has closed (always, past course 1).
   bool startWindowClosed;
 

@@ -1,5 +1,6 @@
 // One drawn frame of the race: the shared match picture, scrolled by the camera, with
 // the course-3 overlays, the race's own clock and the pit-lifted shadows.
+#include "core/map_abstract.h"
 #include "core/match/match_display.h"
 #include "modes/cc/event_cc.h"
 #include "platform/platform.h"
@@ -18,6 +19,11 @@ constexpr Overlay kOverlays[] = {{0, 0, 152, 88}, {1, 1, 216, 96}, {1, 2, 208, 1
 
 void EventCC::Draw() {
   const int16_t s = cameraX;
+  if (stageBackground == 0) {
+    if (const CCMapAbstract* course = CourseOf(*this)) {
+      stageBackground = LoadGraphicFile(course->BackgroundFile().c_str(), 0);
+    }
+  }
   DrawStageBackground(*this, s);
   if (race.currentCourse == kOverlayCourse) {
     // Each overlay shakes on its own draw, as the background does.

@@ -179,8 +179,8 @@ bool LiesHeld(int16_t s) { return s == ActionState::Downed || s == ActionState::
 
 }  // namespace
 
-CCFrame::CCFrame(EventAbstract& m, CCMapAbstract& c, int16_t p, int16_t a, int16_t b, int16_t d)
-    : ActorFrame(m, p, a, b, d), course(c), race(RaceProgressOf(m)) {}
+CCFrame::CCFrame(RaceMatch& m, CCMapAbstract& c, int16_t p, int16_t a, int16_t b, int16_t d)
+    : ActorFrame(m, p, a, b, d), course(c), race(m.race) {}
 
 int16_t CCFrame::Zone() const { return course.ZoneCode(me.x, me.y, me.z); }
 
@@ -222,8 +222,8 @@ void RunCCAfterState(CCFrame& f) {
   }
 }
 
-void UpdateCCActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c) {
-  CCMapAbstract* course = CourseOf(match);
+void UpdateCCActor(RaceMatch& match, int16_t p, int16_t a, int16_t b, int16_t c) {
+  CCMapAbstract* course = match.Course();
   if (course == nullptr) return;
   CCFrame f(match, *course, p, a, b, c);
   const int16_t s = f.me.actionState;

@@ -12,10 +12,12 @@
 class RaceMatch;
 
 std::span<const AttackBoxRow> CCAttackBoxRows();
+// The rows indexed by state, as the attack check reads them.
+const AttackBoxIndex& CCAttackBoxes();
 std::span<const DamageRow> CCDamageRows();
 
-// Racer i's box for his state and frame, offered to a, b, c he may still hit, then to
-// the eight items.
+// Racer i's box for his state and frame, offered to a, b, c he may still hit through
+// the match's hit resolution, then to the eight items.
 void CheckCCAttacks(RaceMatch& match, int16_t i, int16_t a, int16_t b, int16_t c);
 // 0 nothing, 1 an attack spent on a miss, 2 a hit (the force stored on the victim).
 int16_t ResolveCCHit(RaceMatch& match, int16_t attacker, int16_t victim, const HitBox& box);

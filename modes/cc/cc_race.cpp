@@ -5,3 +5,9 @@
 RaceProgress& RaceProgressOf(EventAbstract& match) { return dynamic_cast<RaceMatch&>(match).race; }
 
 CCMapAbstract* CourseOf(EventAbstract& match) { return dynamic_cast<CCMapAbstract*>(match.map.get()); }
+
+CCMapAbstract* RaceMatch::TakeCourse() {
+  courseFor_ = map.get();
+  course_ = CourseOf(*this);
+  return course_;
+}

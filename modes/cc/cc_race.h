@@ -30,6 +30,16 @@ class RaceMatch : public EventAbstract {
  public:
   RaceMatch() : EventAbstract(kRaceRules) {}
   RaceProgress race;
+
+  // CourseOf(*this) for the racers' frames and the CPUs' steering, instead of a cast
+  // for each of them: looked up again once a tick (TakeCourse), and whenever the map
+  // is no longer the one it was looked up for.
+  CCMapAbstract* Course() { return courseFor_ == map.get() ? course_ : TakeCourse(); }
+  CCMapAbstract* TakeCourse();
+
+ private:
+  const MvMapAbstract* courseFor_ = nullptr;
+  CCMapAbstract* course_ = nullptr;
 };
 
 // The race states run only in a RaceMatch; any other match is a caller's mistake and

@@ -25,14 +25,14 @@ struct CCFrame : ActorFrame {
   // He moved in x while on a trip spot this frame.
   bool tripSpot = false;
 
-  CCFrame(EventAbstract& m, CCMapAbstract& c, int16_t p, int16_t a, int16_t b, int16_t d);
+  CCFrame(RaceMatch& m, CCMapAbstract& c, int16_t p, int16_t a, int16_t b, int16_t d);
   // The zone code at the racer's point now.
   int16_t Zone() const;
 };
 
 // One frame of racer p against the other three. Nothing happens before a course is
 // made.
-void UpdateCCActor(EventAbstract& match, int16_t p, int16_t a, int16_t b, int16_t c);
+void UpdateCCActor(RaceMatch& match, int16_t p, int16_t a, int16_t b, int16_t c);
 // A human racer's buttons turned into state changes of his own Actor.
 void ReadCCInput(EventAbstract& match, int16_t p);
 

@@ -32,6 +32,7 @@ void EventCC::Tick() {
     return;
   }
   if (courseLoadPending != 0) LoadNextCourse();
+  TakeCourse();
 
   bool playerOneSampled = false;
   const bool noHumanRacing = ReadPlayers(playerOneSampled);
@@ -79,8 +80,9 @@ void EventCC::LoadNextCourse() {
   if (!course) return;
   if (race.currentCourse == 1) startPhaseOver = 0;
   mapKind = course->kind;
+  // The picture waits for the first frame drawn on the course: fast-forward never does.
   if (stageBackground != 0) ReleaseGraphic(stageBackground, 0);
-  stageBackground = LoadGraphicFile(course->BackgroundFile().c_str(), 0);
+  stageBackground = 0;
   course->PlaceAtStart(race.laneOrder, actors);
   // Everyone, the players who are out as well.
   for (Actor& a : actors) {

@@ -8,6 +8,7 @@
 #include "core/match_setup.h"
 #include "modes/cc/event_cc.h"
 #include "platform/headless.h"
+#include "platform/internal.h"
 #include "shell/scenes.h"
 #include "stages/cc_courses.h"
 #include "support/headless_fixture.h"
@@ -283,6 +284,29 @@ TEST_F(CCControllerTest, TheCameraFollowsTheLeaderOnAWideCourse) {
   for (int k = 0; k < 4; ++k) Step();
   EXPECT_GT(m->cameraX, 0);
   EXPECT_LE(m->cameraX, Course().width - 368);
+}
+
+// A course's picture is decoded by the first frame drawn on it, never by the ticks: a
+// fast-forwarded race decodes none; the last course's picture goes with the next load.
+TEST_F(CCControllerTest, ACoursePictureWaitsForTheFirstFrameDrawnOnIt) {
+  const int handles = platform_internal::CountGraphics();
+  Step();
+  EXPECT_EQ(m->stageBackground, 0) << "course 1 loaded, nothing drawn yet";
+  EXPECT_EQ(platform_internal::CountGraphics(), handles);
+  m->Draw();
+  const int shown = m->stageBackground;
+  ASSERT_GT(shown, 0) << "drawn once, the picture is there";
+  EXPECT_EQ(GraphicWidth(shown), Course().width);
+  m->Draw();
+  EXPECT_EQ(m->stageBackground, shown) << "loaded once for the course";
+  EXPECT_EQ(platform_internal::CountGraphics(), handles + 1);
+  SkipToCourse(2);
+  EXPECT_EQ(m->stageBackground, 0);
+  EXPECT_EQ(platform_internal::CountGraphics(), handles) << "course 1's picture released";
+  SkipToCourse(3);
+  m->Draw();
+  EXPECT_GT(m->stageBackground, 0);
+  EXPECT_EQ(platform_internal::CountGraphics(), handles + 1) << "course 2, never drawn, never loaded";
 }
 
 TEST_F(CCControllerTest, AStartPressThatEndsThePauseDoesNotPauseAgainOncePlayerOneIsHome) {

@@ -6,6 +6,7 @@
 #include "core/action_state.h"
 #include "core/item.h"
 #include "modes/cc/cc_hits.h"
+#include "support/attack_index_check.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const BoxCase kBoxCases[] = {
 TEST(CCAttackBoxes, RowsByStateFrameFacingAndReach) {
   for (const BoxCase& c : kBoxCases) {
     const AttackerPose pose{100, 80, 0, c.facing, c.frame, c.itemSize, c.wide};
-    const std::optional<AttackBox> got = LookUpAttackBox(CCAttackBoxRows(), pose, c.state);
+    const std::optional<AttackBox> got = LookUpAttackBox(CCAttackBoxes(), pose, c.state);
     ASSERT_EQ(got.has_value(), c.active) << "state " << c.state << " frame " << c.frame;
     if (!got) continue;
     const HitBox& b = got->box;
@@ -52,6 +53,10 @@ TEST(CCAttackBoxes, RowsByStateFrameFacingAndReach) {
         << "state " << c.state << " frame " << c.frame << " facing " << c.facing;
     EXPECT_TRUE(got->strikesItems) << "every race box strikes items, state " << c.state;
   }
+}
+
+TEST(CCAttackBoxes, IndexFindsEveryRowTheScanFinds) {
+  EXPECT_TRUE(IndexFindsWhatTheScanFinds(CCAttackBoxRows()));
 }
 
 class CCHitsTest : public CCMatchTest {
