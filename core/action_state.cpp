@@ -1,5 +1,8 @@
 #include "core/action_state.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/actor.h"
 #include "core/mode_rules.h"
 #include "platform/platform.h"
@@ -32,6 +35,20 @@ constexpr Range kUnparryable[] = {
 
 constexpr Range kFlight[] = {{101, 107}, {271, 272}, {276, 277}, {281, 282}};
 
+// A list of ranges as one flag per state up to the last drawable one: the untouchable
+// test runs for every player against every blow and shot.
+template <size_t N>
+struct StateFlags {
+  std::array<bool, ActionState::LastDrawable + 1> flag{};
+  constexpr explicit StateFlags(const Range (&ranges)[N]) {
+    for (const Range& r : ranges) {
+      for (int s = std::max<int>(r.first, 0); s <= r.last && s <= ActionState::LastDrawable; ++s) flag[s] = true;
+    }
+  }
+};
+
+constexpr StateFlags kUntouchableFlags(kUntouchable);
+
 // The defender must face the attacker, unless ability 34 lets him parry from any side.
 bool PassesParryFacing(const ModeRules& rules, const Actor& defender, int16_t attackerX) {
   if (AbilityActs(rules, defender, Ability::ParryAnySide, AbilityUse::kTrait)) return true;
@@ -42,7 +59,10 @@ bool PassesParryFacing(const ModeRules& rules, const Actor& defender, int16_t at
 
 }  // namespace
 
-bool IsUntouchableState(int16_t state) { return InRanges(kUntouchable, state); }
+bool IsUntouchableState(int16_t state) {
+  if (state < 0 || state > ActionState::LastDrawable) return InRanges(kUntouchable, state);
+  return kUntouchableFlags.flag[static_cast<size_t>(state)];
+}
 bool IsUnparryableStateNumber(int16_t state) { return InRanges(kUnparryable, state); }
 bool IsClingingStateNumber(int16_t state) {
   return state == ActionState::Cling ||

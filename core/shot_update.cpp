@@ -71,11 +71,10 @@ struct ShotFlags {
 
 // The whole pixels of t toward zero (floor upward, ceil downward); the remainder
 // carries over to the next frame. The cast truncates just so, at a fraction of what
-// floor and ceil cost on every shot; a whole t leaves +0 behind, as they did for -0.
+// floor and ceil cost on every shot; adding +0 leaves +0 behind for t = -0, as they did.
 int WholeStep(double t, double& frac) {
   const int step = static_cast<int>(t);
-  frac = t - step;
-  if (frac == 0) frac = 0;
+  frac = (t - step) + 0.0;
   return step;
 }
 
@@ -100,14 +99,12 @@ int StepAxis(double t, double& frac, bool& blocked, Ahead ahead, Behind behind) 
 
 ShotFlags MoveShot(Shot& s, const MvMapAbstract* map) {
   ShotFlags f;
-  auto query = [&](double (MvMapAbstract::*q)(int16_t, int16_t, int16_t, double) const) {
-    return [&s, map, q](int step) { return map ? (map->*q)(s.x, s.y, s.z, step) : 0.0; };
-  };
-  s.x = static_cast<int16_t>(s.x + StepAxis(s.fracX + s.vx, s.fracX, f.xWall, query(&MvMapAbstract::PastRightWall),
-                                            query(&MvMapAbstract::PastLeftWall)));
-  s.y = static_cast<int16_t>(s.y + StepAxis(s.vy * 0.5 + s.fracY, s.fracY, f.edge,
-                                            query(&MvMapAbstract::PastFrontEdge),
-                                            query(&MvMapAbstract::PastBackEdge)));
+  auto right = [&s, map](int step) { return map ? map->PastRightWall(s.x, s.y, s.z, step) : 0.0; };
+  auto left = [&s, map](int step) { return map ? map->PastLeftWall(s.x, s.y, s.z, step) : 0.0; };
+  auto front = [&s, map](int step) { return map ? map->PastFrontEdge(s.x, s.y, s.z, step) : 0.0; };
+  auto back = [&s, map](int step) { return map ? map->PastBackEdge(s.x, s.y, s.z, step) : 0.0; };
+  s.x = static_cast<int16_t>(s.x + StepAxis(s.fracX + s.vx, s.fracX, f.xWall, right, left));
+  s.y = static_cast<int16_t>(s.y + StepAxis(s.vy * 0.5 + s.fracY, s.fracY, f.edge, front, back));
   // Upward nothing stops a shot; downward the floor is looked for 12 pixels below it.
   auto none = [](int) { return 0.0; };
   auto floor = [&s, map](int) { return map ? map->FloorGap(s.x, s.y, static_cast<int16_t>(s.z - 12), 0) : 0.0; };

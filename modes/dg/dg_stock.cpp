@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "core/actor.h"
 #include "core/actor_frame.h"
+#include "modes/dg/event_dg.h"
 #include "stages/single_stages.h"
 
 namespace {
@@ -28,7 +30,12 @@ constexpr SingleStageLayout kDanmakuLayout{MakeDanmakuStage, LoadDanmakuBody,
 
 DanmakuMatch::DanmakuMatch() : EventSingleStage(kDanmakuRules, kDanmakuLayout) {}
 
-DGPlayerStock& DGStockOf(EventAbstract& match) { return dynamic_cast<DanmakuMatch&>(match).stock; }
+DGPlayerStock& DGStockOf(EventAbstract& match) {
+  // The controller itself is told by one compare; the general cast compares the type
+  // names of every class on the way, for every player every tick.
+  if (typeid(match) == typeid(EventDG)) return static_cast<EventDG&>(match).stock;
+  return dynamic_cast<DanmakuMatch&>(match).stock;
+}
 
 void RunDGStockUpkeep(DGPlayerStock& stock, int16_t p, Actor& actor, uint32_t frameCount) {
   int16_t& shots = stock.shotStock[p];

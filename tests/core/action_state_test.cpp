@@ -37,6 +37,8 @@ TEST(ActionStateSets, MembershipAtTheBlockEdges) {
       {396, false, true, false, false},   {398, false, false, false, false},
       {481, true, false, false, false},   {482, false, false, false, false},
       {1001, false, true, false, false},  {1003, false, false, false, false},
+      {-1, false, false, false, false},   {1004, false, false, false, false},
+      {-32768, false, false, false, false}, {32767, false, false, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsUntouchableState(c.state), c.untouchable) << "untouchable, state " << c.state;
