@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/geometry.h"
 
 struct Actor;
 struct Item;
@@ -14,6 +17,11 @@ class MvMapAbstract {
   int16_t course = 0;  // 1..16 for the race courses; 1 for the single stages
   int16_t width = 0;   // stage length along x: 496, 360 or 368
   int16_t kind = 0;    // 0, 1 or 2; copied into the controller's mapKind
+  // A box where nothing stops or marks a point, set by a stage that has one: a move from
+  // one point of it to another along an axis is past no wall or edge (the clamped
+  // queries give 0), above the floor (FloorGap <= 0), and no point of it has a zone.
+  // Shots moving inside it need not ask the stage; without one they always ask.
+  std::optional<HitBox> openBox;
 
   virtual ~MvMapAbstract() = default;
 

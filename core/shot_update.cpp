@@ -97,17 +97,39 @@ int StepAxis(double t, double& frac, bool& blocked, Ahead ahead, Behind behind) 
   return step;
 }
 
+bool InBox(const HitBox& b, int x, int y, int z) {
+  return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2 && z >= b.z1 && z <= b.z2;
+}
+
+// Where the stage's open box holds both ends of a move, the stage's answer is known to
+// be "not past": most shots of a full sky never come near a wall, and asking the stage
+// costs a call per axis.
+bool OpenMove(const MvMapAbstract* map, int x, int y, int z, int toX, int toY, int toZ) {
+  return !map || (map->openBox && InBox(*map->openBox, x, y, z) && InBox(*map->openBox, toX, toY, toZ));
+}
+
 ShotFlags MoveShot(Shot& s, const MvMapAbstract* map) {
   ShotFlags f;
-  auto right = [&s, map](int step) { return map ? map->PastRightWall(s.x, s.y, s.z, step) : 0.0; };
-  auto left = [&s, map](int step) { return map ? map->PastLeftWall(s.x, s.y, s.z, step) : 0.0; };
-  auto front = [&s, map](int step) { return map ? map->PastFrontEdge(s.x, s.y, s.z, step) : 0.0; };
-  auto back = [&s, map](int step) { return map ? map->PastBackEdge(s.x, s.y, s.z, step) : 0.0; };
+  auto right = [&s, map](int step) {
+    return OpenMove(map, s.x, s.y, s.z, s.x + step, s.y, s.z) ? 0.0 : map->PastRightWall(s.x, s.y, s.z, step);
+  };
+  auto left = [&s, map](int step) {
+    return OpenMove(map, s.x, s.y, s.z, s.x + step, s.y, s.z) ? 0.0 : map->PastLeftWall(s.x, s.y, s.z, step);
+  };
+  auto front = [&s, map](int step) {
+    return OpenMove(map, s.x, s.y, s.z, s.x, s.y + step, s.z) ? 0.0 : map->PastFrontEdge(s.x, s.y, s.z, step);
+  };
+  auto back = [&s, map](int step) {
+    return OpenMove(map, s.x, s.y, s.z, s.x, s.y + step, s.z) ? 0.0 : map->PastBackEdge(s.x, s.y, s.z, step);
+  };
   s.x = static_cast<int16_t>(s.x + StepAxis(s.fracX + s.vx, s.fracX, f.xWall, right, left));
   s.y = static_cast<int16_t>(s.y + StepAxis(s.vy * 0.5 + s.fracY, s.fracY, f.edge, front, back));
   // Upward nothing stops a shot; downward the floor is looked for 12 pixels below it.
   auto none = [](int) { return 0.0; };
-  auto floor = [&s, map](int) { return map ? map->FloorGap(s.x, s.y, static_cast<int16_t>(s.z - 12), 0) : 0.0; };
+  auto floor = [&s, map](int) {
+    const auto below = static_cast<int16_t>(s.z - 12);
+    return OpenMove(map, s.x, s.y, below, s.x, s.y, below) ? 0.0 : map->FloorGap(s.x, s.y, below, 0);
+  };
   s.z = static_cast<int16_t>(s.z + StepAxis(s.fracZ + s.vz, s.fracZ, f.floor, none, floor));
   return f;
 }
@@ -238,7 +260,8 @@ void StepDefault(ShotPass& pass, Shot& s, const ShotFlags& f) {
   EventAbstract& m = pass.m;
   DefaultMotion(m, s);
   const int16_t stageWidth = m.map ? m.map->width : int16_t{368};
-  const bool risingIntoZone3 = s.vz > 0 && m.map && m.map->ZoneCode(s.x, s.y, s.z) == 3;
+  const bool risingIntoZone3 = s.vz > 0 && !OpenMove(m.map.get(), s.x, s.y, s.z, s.x, s.y, s.z) &&
+                               m.map->ZoneCode(s.x, s.y, s.z) == 3;
   if (f.xWall || f.edge || s.y < -48 || s.y > 184 || s.x < -48 || s.x > stageWidth || f.floor ||
       risingIntoZone3) {
     s.type = 0;

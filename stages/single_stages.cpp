@@ -29,19 +29,27 @@ constexpr Points kHallItems{{112, 252, 0, 0}, {168, 168, 0, 0}, {0, 0, 0, 0}};
 constexpr Points kHallStarts{{72, 88, 303, 287}, {168, 152, 168, 152}, {0, 0, 0, 0}};
 
 template <class Map>
-std::unique_ptr<Map> MakeStage(int16_t width, int16_t kind) {
+std::unique_ptr<Map> MakeStage(int16_t width, int16_t kind, const HitBox& openBox) {
   auto map = std::make_unique<Map>();
   map->course = 1;
   map->width = width;
   map->kind = kind;
+  map->openBox = openBox;
   return map;
 }
 
+// The open boxes: the ring's floor between its side walls and in front of its back
+// edge; the danmaku sky from the floor to the zone above 144; the hall's floor in
+// front of the columns, below the zone from 71 up and clear of the climbing spots.
+constexpr HitBox kRingOpen{71, 56, 0, 296, 103, 32767};
+constexpr HitBox kDanmakuOpen{8, 168, 0, 360, 168, 144};
+constexpr HitBox kHallOpen{64, 158, 1, 311, 184, 70};
+
 }  // namespace
 
-std::unique_ptr<KKMap01> MakeKKMap01() { return MakeStage<KKMap01>(496, 1); }
-std::unique_ptr<DGMap01> MakeDGMap01() { return MakeStage<DGMap01>(368, 2); }
-std::unique_ptr<TWMap01> MakeTWMap01() { return MakeStage<TWMap01>(496, 2); }
+std::unique_ptr<KKMap01> MakeKKMap01() { return MakeStage<KKMap01>(496, 1, kRingOpen); }
+std::unique_ptr<DGMap01> MakeDGMap01() { return MakeStage<DGMap01>(368, 2, kDanmakuOpen); }
+std::unique_ptr<TWMap01> MakeTWMap01() { return MakeStage<TWMap01>(496, 2, kHallOpen); }
 
 // ---- the fighting ring -------------------------------------------------------------
 // A raised trapezoid: sloped side walls along x = 127 - y and x = y + 240 at the back,

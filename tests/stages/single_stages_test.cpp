@@ -1,7 +1,10 @@
 #include "stages/single_stages.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "core/item.h"
 #include "support/headless_fixture.h"
@@ -103,6 +106,58 @@ TEST(SingleStagesTest, HallColumnsAndTheirFoot) {
   EXPECT_EQ(hall.PastBackEdge(170, 160, 0, -3), 1) << "column back at 158";
   EXPECT_EQ(hall.PastBackEdge(185, 156, 0, -3), 1) << "elsewhere 154";
   EXPECT_EQ(hall.PastFrontEdge(100, 184, 0, 1), 1);
+}
+
+// Values along one side of an open box: both ends, the ones next to them and a spread
+// between (a high top is sampled up to 400, where nothing on any stage changes).
+std::vector<int> Samples(int lo, int hi) {
+  const int top = std::min(hi, 400);
+  std::vector<int> v{lo, std::min(lo + 1, top), std::max(top - 1, lo), top};
+  for (int k = lo; k < top; k += 13) v.push_back(k);
+  if (hi > top) v.push_back(hi);
+  return v;
+}
+
+// Shots skip the stage's queries inside its open box, so the box must hold what it
+// promises: no move between two of its points along an axis is past a wall or edge or
+// below the floor, and none of its points has a zone.
+TEST(SingleStagesTest, OpenBoxesStopAndMarkNothing) {
+  const std::unique_ptr<MvMapAbstract> stages[] = {MakeKKMap01(), MakeDGMap01(), MakeTWMap01()};
+  for (const auto& stage : stages) {
+    ASSERT_TRUE(stage->openBox.has_value()) << stage->BackgroundFile();
+    const HitBox& b = *stage->openBox;
+    const std::vector<int> xs = Samples(b.x1, b.x2), ys = Samples(b.y1, b.y2), zs = Samples(b.z1, b.z2);
+    int failures = 0;
+    auto check = [&](bool ok, const char* what, int x, int y, int z, int d) {
+      if (ok || ++failures > 5) return;
+      ADD_FAILURE() << stage->BackgroundFile() << ": expected nothing in the open box, but " << what << " from ("
+                    << x << ", " << y << ", " << z << ") by " << d;
+    };
+    for (int x = b.x1; x <= b.x2; ++x) {
+      for (int y = b.y1; y <= b.y2; ++y) {
+        for (int z = b.z1; z <= std::min<int>(b.z2, 400); ++z) {
+          const auto sx = static_cast<int16_t>(x), sy = static_cast<int16_t>(y), sz = static_cast<int16_t>(z);
+          check(stage->ZoneCode(sx, sy, sz) == 0, "a zone", x, y, z, 0);
+        }
+      }
+    }
+    for (int x : xs) {
+      for (int y : ys) {
+        for (int z : zs) {
+          const auto sx = static_cast<int16_t>(x), sy = static_cast<int16_t>(y), sz = static_cast<int16_t>(z);
+          for (int to : xs) {
+            check(stage->PastLeftWall(sx, sy, sz, to - x) == 0, "past the left wall", x, y, z, to - x);
+            check(stage->PastRightWall(sx, sy, sz, to - x) == 0, "past the right wall", x, y, z, to - x);
+          }
+          for (int to : ys) {
+            check(stage->PastBackEdge(sx, sy, sz, to - y) == 0, "past the back edge", x, y, z, to - y);
+            check(stage->PastFrontEdge(sx, sy, sz, to - y) == 0, "past the front edge", x, y, z, to - y);
+          }
+          for (int to : zs) check(stage->FloorGap(sx, sy, sz, to - z) <= 0, "below the floor", x, y, z, to - z);
+        }
+      }
+    }
+  }
 }
 
 TEST(SingleStagesTest, StartPositionsAndItemPoints) {
