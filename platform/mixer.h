@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -56,6 +55,7 @@ class Mixer {
   // voice starts playing with no remainder (a pause and a seek drop it), so voices set
   // going from equal positions stay equal.
   struct Voice {
+    int handle = 0;
     std::shared_ptr<const SoundData> data;
     int64_t index = 0;
     int64_t remainder = 0;
@@ -66,9 +66,15 @@ class Mixer {
     int64_t shownPosition = 0;
   };
   static void Show(Voice& v);
+  static bool ByHandle(const Voice& v, int handle);
+  Voice* Find(int handle);
+  const Voice* Find(int handle) const;
+  void MixVoice(Voice& v, int frames);
 
   int outputRate_ = kDefaultRate;
-  std::map<int, Voice> voices_;
+  // Sorted by handle. Every frame walks all of them (mix and commit), so they lie in
+  // one block rather than in tree nodes.
+  std::vector<Voice> voices_;
   std::vector<int32_t> accumulator_;
 };
 

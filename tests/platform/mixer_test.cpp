@@ -480,3 +480,68 @@ TEST_F(MixerBlocks, ResumingAPlayingVoiceChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every output sample against the position it stands for: output frame k of a voice
+// started at 0 reads source frame k * rate / out, weighted by the rest in 1/65536. A
+// ramp (and a falling second channel) makes every weight show; the blocks are of odd
+// lengths, so the steps carry over from one block to the next.
+TEST(MixerRates, EverySampleIsWhereTheRatesPutIt) {
+  struct Case {
+    int rate, out, channels;
+  };
+  const Case cases[] = {{8000, 44100, 1},   {11025, 44100, 2}, {22050, 44100, 1}, {32000, 48000, 2},
+                        {44100, 44100, 2},  {48000, 44100, 1}, {96000, 44100, 2}, {384000, 44100, 1},
+                        {44100, 22050, 2},  {22050, 96000, 1}, {1000, 7919, 2}};
+  const int blocks[] = {1, 7, 100, 735, 1000, 33};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.rate) + " Hz into " + std::to_string(c.out) + " Hz, " +
+                             std::to_string(c.channels) + " channels";
+    auto data = std::make_shared<platform_internal::SoundData>();
+    data->channels = c.channels;
+    data->rate = c.rate;
+    data->frames = 3001;
+    for (int64_t f = 0; f < data->frames; ++f) {
+      data->samples.push_back(static_cast<int16_t>(f * 9 - 13000));
+      if (c.channels == 2) data->samples.push_back(static_cast<int16_t>(12000 - f * 7));
+    }
+    platform_internal::Mixer mixer;
+    mixer.SetOutputRate(c.out);
+    mixer.Add(1, data);
+    mixer.Start(1, true);
+    mixer.Commit();
+    int64_t k = 0;
+    int wrong = 0;
+    for (int b = 0; mixer.IsPlaying(1) && wrong == 0; ++b) {
+      const int n = blocks[b % std::size(blocks)];
+      std::vector<int16_t> out(2 * static_cast<size_t>(n));
+      mixer.Mix(out.data(), n);
+      mixer.Commit();
+      for (int i = 0; i < n; ++i, ++k) {
+        const int64_t at = k * c.rate / c.out;
+        const int64_t frac = ((k * c.rate % c.out) << 16) / c.out;
+        int64_t want[2] = {0, 0};
+        if (at < data->frames) {
+          const int64_t next = at + 1 < data->frames ? at + 1 : at;
+          for (int ch = 0; ch < 2; ++ch) {
+            const int from = ch < c.channels ? ch : 0;
+            const int64_t a = data->samples[at * c.channels + from];
+            const int64_t z = data->samples[next * c.channels + from];
+            want[ch] = a + (((z - a) * frac) >> 16);
+          }
+        }
+        for (int ch = 0; ch < 2 && wrong < 3; ++ch) {
+          if (out[2 * i + ch] == want[ch]) continue;
+          ++wrong;
+          ADD_FAILURE() << what << ": output frame " << k << ", channel " << ch << ": expected " << want[ch]
+                        << ", mixed " << out[2 * i + ch];
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << what;
+    EXPECT_FALSE(mixer.IsPlaying(1)) << what << ": played to its end";
+  }
+}
+
+}  // namespace
