@@ -1,6 +1,8 @@
 #include "core/shot_update.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -31,42 +33,112 @@ struct ShotTarget {
   }
 };
 
-// One update of a list. A player is taken when a shot first comes to test him (most
-// ticks of most modes have few shots or none). Shots a carrier releases wait in
-// `released` until the pass is over, so the list is never reallocated under the shot
-// being stepped.
-struct ShotPass {
-  explicit ShotPass(EventAbstract& match) : m(match) {}
-  ShotTarget& Target(int16_t p) {
-    if (!taken[p]) {
-      targets[p].Take(m, p);
-      taken[p] = true;
-    }
-    return targets[p];
+bool InBox(const HitBox& b, int x, int y, int z) {
+  return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2 && z >= b.z1 && z <= b.z2;
+}
+
+// The stage's open box, for the test of a shot's whole move. Each side is tested as one
+// unsigned comparison, so a box with a side turned inside out is taken as unknown.
+class OpenBox {
+ public:
+  explicit OpenBox(const MvMapAbstract* map) : noStage_(!map) {
+    if (!map || !map->openBox) return;
+    const HitBox& b = *map->openBox;
+    known_ = b.x1 <= b.x2 && b.y1 <= b.y2 && b.z1 <= b.z2;
+    x1_ = b.x1, y1_ = b.y1, z1_ = b.z1;
+    w_ = static_cast<unsigned>(b.x2 - b.x1), h_ = static_cast<unsigned>(b.y2 - b.y1);
+    d_ = static_cast<unsigned>(b.z2 - b.z1);
   }
-  EventAbstract& m;
-  ShotTarget targets[kPlayerCount];
-  bool taken[kPlayerCount] = {};
-  ShotList released;
+  // Where the box holds the shot before and after its whole move, and the probe 12
+  // pixels below it on the way down, no axis of the move can be stopped: every point the
+  // axes pass through lies between the two, so inside the box too.
+  bool HoldsWholeMove(const Shot& s, int dx, int dy, int dz, bool down) const {
+    if (noStage_) return true;
+    if (!known_) return false;
+    const int probe = down ? static_cast<int16_t>(s.z - 12) : s.z;
+    return Within(s.x, x1_, w_) & Within(s.y, y1_, h_) & Within(s.z, z1_, d_) & Within(s.x + dx, x1_, w_) &
+           Within(s.y + dy, y1_, h_) & Within(s.z + dz, z1_, d_) & Within(probe, z1_, d_);
+  }
+
+ private:
+  // from <= v <= from + span, for every int v (the difference wraps as unsigned).
+  static bool Within(int v, int from, unsigned span) {
+    return static_cast<unsigned>(v) - static_cast<unsigned>(from) <= span;
+  }
+  bool noStage_;
+  bool known_ = false;
+  int x1_ = 0, y1_ = 0, z1_ = 0;
+  unsigned w_ = 0, h_ = 0, d_ = 0;
 };
 
 HitBox ShotBox(const Shot& s);
+
+// One update of a list. The four players are taken when the first shot comes to test
+// them (most ticks of most modes have few shots or none), and again one by one after a
+// hit. Their reach boxes are also kept as columns of four, so that a shot is held
+// against all four at once: in a full sky nearly every shot is clear of every player.
+// Shots a carrier releases wait in `released` until the pass is over, so the list is
+// never reallocated under the shot being stepped.
+struct ShotPass {
+  using Lanes = int32_t __attribute__((vector_size(16)));   // one per player
+  using Halves = int64_t __attribute__((vector_size(16)));  // the same, two by two
+  static_assert(kPlayerCount == 4);
+
+  explicit ShotPass(EventAbstract& match) : m(match), open(match.map.get()) {}
+
+  void Take(int16_t p) {
+    ShotTarget& t = targets[p];
+    t.Take(m, p);
+    x1[p] = t.reach.x1;
+    y1[p] = t.reach.y1;
+    z1[p] = t.reach.z1;
+    x2[p] = t.reach.x2;
+    y2[p] = t.reach.y2;
+    z2[p] = t.reach.z2;
+  }
+  void TakeAll() {
+    if (taken) return;
+    for (int16_t p = 0; p < kPlayerCount; ++p) Take(p);
+    taken = true;
+  }
+  // Bit p set: the box reaches into player p's reach, so the shot may hit or graze him.
+  // (a >= b is taken as a > b - 1, one comparison a lane on every machine.)
+  unsigned MayTouch(const HitBox& box) {
+    TakeAll();
+    const Lanes touch = (x2 > box.x1 - 1) & (box.x2 + 1 > x1) & (y2 > box.y1 - 1) & (box.y2 + 1 > y1) &
+                        (z2 > box.z1 - 1) & (box.z2 + 1 > z1);
+    const Halves pairs = std::bit_cast<Halves>(touch);
+    if ((pairs[0] | pairs[1]) == 0) return 0;
+    const Lanes bits = touch & Lanes{1, 2, 4, 8};
+    return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
+  }
+  ShotTarget& Target(int16_t p) {
+    TakeAll();
+    return targets[p];
+  }
+
+  EventAbstract& m;
+  const OpenBox open;
+  ShotTarget targets[kPlayerCount];
+  Lanes x1{}, y1{}, z1{}, x2{}, y2{}, z2{};
+  bool taken = false;
+  ShotList released;
+};
+
 int16_t TestShot(EventAbstract& m, const Shot& s, const HitBox& shotBox, int16_t p, ShotTarget& target);
 int16_t TestBeam(EventAbstract& m, const Shot& s, int16_t p, ShotTarget& target);
 
 // A hit changes the victim (or, caught, the owner): his entry is taken again.
 int16_t Tested(ShotPass& pass, int16_t p, int16_t result) {
-  if (result == kShotHit) pass.targets[p].Take(pass.m, p);  // tested, so taken before
+  if (result == kShotHit) pass.Take(p);
   return result;
 }
-
-// Most shots are nowhere near most players, and every outcome but a miss needs this.
-bool MayTouch(const ShotTarget& target, const HitBox& box) { return BoxesOverlap(target.reach, box); }
 
 struct ShotFlags {
   bool xWall = false;
   bool edge = false;
   bool floor = false;
+  bool open = false;  // moved inside the stage's open box (or there is no stage)
 };
 
 // The whole pixels of t toward zero (floor upward, ceil downward); the remainder
@@ -79,10 +151,21 @@ int WholeStep(double t, double& frac) {
 }
 
 // std::ceil to an int for the values a box is made of, without the library call.
-int CeilToInt(double v) {
+constexpr int CeilToInt(double v) {
   const int whole = static_cast<int>(v);
   return whole < v ? whole + 1 : whole;
 }
+
+// Half the depth of a shot's box, ceil(size * 0.33), worked out once for the sizes
+// shots have: it is taken for every shot every tick.
+constexpr int kTabledSizes = 64;
+constexpr auto kHalfDepths = [] {
+  std::array<int16_t, kTabledSizes> depths{};
+  for (int size = 0; size < kTabledSizes; ++size) depths[size] = static_cast<int16_t>(CeilToInt(size * 0.33));
+  return depths;
+}();
+
+int HalfDepth(int16_t size) { return size >= 0 && size < kTabledSizes ? kHalfDepths[size] : CeilToInt(size * 0.33); }
 
 // One axis of the motion: the whole step, pushed back by how far the stage says the
 // moved shot went past its limit ahead (t >= 0) or behind.
@@ -97,9 +180,6 @@ int StepAxis(double t, double& frac, bool& blocked, Ahead ahead, Behind behind) 
   return step;
 }
 
-bool InBox(const HitBox& b, int x, int y, int z) {
-  return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2 && z >= b.z1 && z <= b.z2;
-}
 
 // Where the stage's open box holds both ends of a move, the stage's answer is known to
 // be "not past": most shots of a full sky never come near a wall, and asking the stage
@@ -108,8 +188,21 @@ bool OpenMove(const MvMapAbstract* map, int x, int y, int z, int toX, int toY, i
   return !map || (map->openBox && InBox(*map->openBox, x, y, z) && InBox(*map->openBox, toX, toY, toZ));
 }
 
-ShotFlags MoveShot(Shot& s, const MvMapAbstract* map) {
+ShotFlags MoveShot(Shot& s, const MvMapAbstract* map, const OpenBox& open) {
   ShotFlags f;
+  const double tx = s.fracX + s.vx, ty = s.vy * 0.5 + s.fracY, tz = s.fracZ + s.vz;
+  double fx, fy, fz;
+  const int dx = WholeStep(tx, fx), dy = WholeStep(ty, fy), dz = WholeStep(tz, fz);
+  if (open.HoldsWholeMove(s, dx, dy, dz, !(tz >= 0))) {
+    s.x = static_cast<int16_t>(s.x + dx);
+    s.y = static_cast<int16_t>(s.y + dy);
+    s.z = static_cast<int16_t>(s.z + dz);
+    s.fracX = fx;
+    s.fracY = fy;
+    s.fracZ = fz;
+    f.open = true;
+    return f;
+  }
   auto right = [&s, map](int step) {
     return OpenMove(map, s.x, s.y, s.z, s.x + step, s.y, s.z) ? 0.0 : map->PastRightWall(s.x, s.y, s.z, step);
   };
@@ -122,15 +215,15 @@ ShotFlags MoveShot(Shot& s, const MvMapAbstract* map) {
   auto back = [&s, map](int step) {
     return OpenMove(map, s.x, s.y, s.z, s.x, s.y + step, s.z) ? 0.0 : map->PastBackEdge(s.x, s.y, s.z, step);
   };
-  s.x = static_cast<int16_t>(s.x + StepAxis(s.fracX + s.vx, s.fracX, f.xWall, right, left));
-  s.y = static_cast<int16_t>(s.y + StepAxis(s.vy * 0.5 + s.fracY, s.fracY, f.edge, front, back));
+  s.x = static_cast<int16_t>(s.x + StepAxis(tx, s.fracX, f.xWall, right, left));
+  s.y = static_cast<int16_t>(s.y + StepAxis(ty, s.fracY, f.edge, front, back));
   // Upward nothing stops a shot; downward the floor is looked for 12 pixels below it.
   auto none = [](int) { return 0.0; };
   auto floor = [&s, map](int) {
     const auto below = static_cast<int16_t>(s.z - 12);
     return OpenMove(map, s.x, s.y, below, s.x, s.y, below) ? 0.0 : map->FloorGap(s.x, s.y, below, 0);
   };
-  s.z = static_cast<int16_t>(s.z + StepAxis(s.fracZ + s.vz, s.fracZ, f.floor, none, floor));
+  s.z = static_cast<int16_t>(s.z + StepAxis(tz, s.fracZ, f.floor, none, floor));
   return f;
 }
 
@@ -152,24 +245,29 @@ bool OutsideRing(const Shot& s) { return s.y < 0 || s.y > 176 || s.x < 0 || s.x 
 // Hit test of the players in order, stopping at the first hit.
 bool HitFirst(ShotPass& pass, const Shot& s) {
   const HitBox box = ShotBox(s);
+  const unsigned reach = pass.MayTouch(box);
   for (int16_t p = 0; p < kPlayerCount; ++p) {
-    ShotTarget& target = pass.Target(p);
-    if (MayTouch(target, box) && Tested(pass, p, TestShot(pass.m, s, box, p, target)) == kShotHit) return true;
+    if ((reach >> p & 1) != 0 && Tested(pass, p, TestShot(pass.m, s, box, p, pass.targets[p])) == kShotHit) {
+      return true;
+    }
   }
   return false;
 }
 
-// Hit test of all four players; grazed players may not be grazed again for a while.
-bool HitAll(ShotPass& pass, Shot& s, bool beam, int16_t graceFrames) {
+constexpr unsigned kEveryPlayer = (1u << kPlayerCount) - 1;
+
+// Hit test of the players in `players` (bits); grazed players may not be grazed again
+// for a while. A beam (no box) has its own box and test.
+bool HitAll(ShotPass& pass, Shot& s, const HitBox* box, unsigned players, int16_t graceFrames) {
   int16_t result[kPlayerCount];
   bool anyHit = false;
-  const HitBox box = beam ? HitBox{} : ShotBox(s);
   for (int16_t p = 0; p < kPlayerCount; ++p) {
-    ShotTarget& target = pass.Target(p);
-    if (beam) {
-      result[p] = Tested(pass, p, TestBeam(pass.m, s, p, target));
+    if ((players >> p & 1) == 0) {
+      result[p] = kShotMissed;
+    } else if (box) {
+      result[p] = Tested(pass, p, TestShot(pass.m, s, *box, p, pass.targets[p]));
     } else {
-      result[p] = MayTouch(target, box) ? Tested(pass, p, TestShot(pass.m, s, box, p, target)) : int16_t{kShotMissed};
+      result[p] = Tested(pass, p, TestBeam(pass.m, s, p, pass.Target(p)));
     }
     if (result[p] == kShotHit) anyHit = true;
   }
@@ -178,6 +276,17 @@ bool HitAll(ShotPass& pass, Shot& s, bool beam, int16_t graceFrames) {
     if (result[p] == kShotGrazed) s.cooldown[p] = graceFrames;
   }
   return false;
+}
+
+// A bullet is held against every player at once first: nearly always it reaches nobody.
+bool BulletHitsAll(ShotPass& pass, Shot& s, int16_t graceFrames) {
+  const HitBox box = ShotBox(s);
+  const unsigned reach = pass.MayTouch(box);
+  return reach != 0 && HitAll(pass, s, &box, reach, graceFrames);
+}
+
+bool BeamHitsAll(ShotPass& pass, Shot& s, int16_t graceFrames) {
+  return HitAll(pass, s, nullptr, kEveryPlayer, graceFrames);
 }
 
 void TurnHoming(EventAbstract& m, Shot& s) {
@@ -260,14 +369,15 @@ void StepDefault(ShotPass& pass, Shot& s, const ShotFlags& f) {
   EventAbstract& m = pass.m;
   DefaultMotion(m, s);
   const int16_t stageWidth = m.map ? m.map->width : int16_t{368};
-  const bool risingIntoZone3 = s.vz > 0 && !OpenMove(m.map.get(), s.x, s.y, s.z, s.x, s.y, s.z) &&
-                               m.map->ZoneCode(s.x, s.y, s.z) == 3;
-  if (f.xWall || f.edge || s.y < -48 || s.y > 184 || s.x < -48 || s.x > stageWidth || f.floor ||
-      risingIntoZone3) {
+  // A move inside the open box met no wall, edge, floor or zone.
+  const bool stopped = !f.open && (f.xWall || f.edge || f.floor ||
+                                   (s.vz > 0 && !OpenMove(m.map.get(), s.x, s.y, s.z, s.x, s.y, s.z) &&
+                                    m.map->ZoneCode(s.x, s.y, s.z) == 3));
+  if (stopped || s.y < -48 || s.y > 184 || s.x < -48 || s.x > stageWidth) {
     s.type = 0;
     return;
   }
-  if (HitAll(pass, s, false, 30)) s.type = 0;
+  if (BulletHitsAll(pass, s, 30)) s.type = 0;
 }
 
 // A type-10 carrier's released shot.
@@ -399,7 +509,7 @@ void StepType(ShotPass& pass, Shot& s, const ShotFlags& f) {
     case 30: case 31: case 32: case 34: case 35: case 36: case 37:
       if (s.lifeLeft == s.lifetime - 30) s.vz = s.az;
       if (f.xWall || f.edge) s.type = 0;
-      else HitAll(pass, s, true, 6);
+      else BeamHitsAll(pass, s, 6);
       break;
     default:
       StepDefault(pass, s, f);
@@ -408,7 +518,7 @@ void StepType(ShotPass& pass, Shot& s, const ShotFlags& f) {
 }
 
 HitBox ShotBox(const Shot& s) {
-  const int dy = CeilToInt(s.size * 0.33);
+  const int dy = HalfDepth(s.size);
   return MakeHitBox(s.x - s.size, s.y - dy, s.z - s.size, s.x + s.size, s.y + dy, s.z + s.size);
 }
 
@@ -496,10 +606,8 @@ void UpdateShotList(ShotList& list, EventAbstract& m) {
   for (size_t k = 0; k < count; ++k) {
     Shot& s = list[k];
     if (s.type == 0) continue;
-    const ShotFlags f = MoveShot(s, m.map.get());
-    for (int16_t& c : s.cooldown) {
-      if (c > 0) --c;
-    }
+    const ShotFlags f = MoveShot(s, m.map.get(), pass.open);
+    for (int16_t& c : s.cooldown) c = static_cast<int16_t>(c - (c > 0));
     StepType(pass, s, f);
     ++s.age;
     if (s.lifeLeft != kUnlimitedLife) {
