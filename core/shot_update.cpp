@@ -280,9 +280,10 @@ bool HitAll(ShotPass& pass, Shot& s, const HitBox* box, unsigned players, int16_
 
 // A bullet is held against every player at once first: nearly always it reaches nobody.
 bool BulletHitsAll(ShotPass& pass, Shot& s, int16_t graceFrames) {
-  const HitBox box = ShotBox(s);
-  const unsigned reach = pass.MayTouch(box);
-  return reach != 0 && HitAll(pass, s, &box, reach, graceFrames);
+  const unsigned reach = pass.MayTouch(ShotBox(s));
+  if (reach == 0) return false;
+  const HitBox box = ShotBox(s);  // only now in memory: the tests take it by address
+  return HitAll(pass, s, &box, reach, graceFrames);
 }
 
 bool BeamHitsAll(ShotPass& pass, Shot& s, int16_t graceFrames) {
@@ -602,9 +603,9 @@ int16_t KnockFromShot(const Shot& s, Actor& victim) {
 
 void UpdateShotList(ShotList& list, EventAbstract& m) {
   ShotPass pass(m);
-  const size_t count = list.size();
-  for (size_t k = 0; k < count; ++k) {
-    Shot& s = list[k];
+  // Nothing is added to the list during the walk (see `released`), so it stays put.
+  for (Shot *at = list.data(), *end = at + list.size(); at != end; ++at) {
+    Shot& s = *at;
     if (s.type == 0) continue;
     const ShotFlags f = MoveShot(s, m.map.get(), pass.open);
     for (int16_t& c : s.cooldown) c = static_cast<int16_t>(c - (c > 0));

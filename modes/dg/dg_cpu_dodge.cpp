@@ -31,6 +31,8 @@ int16_t DGDodgePlan(const ShotList& shots, int16_t player, const Actor& me, int1
     if (s.owner == player || !ComesToward(s, me)) continue;
     // Where the shot is a frame from now, its speed rounded up.
     const int ex = std::abs(me.x - s.x + static_cast<int>(std::ceil(s.vx)));
+    // So far off along x only a line shot can still matter (most of a full sky).
+    if (ex >= 64 && s.type != kLineShot) continue;
     const int ez = std::abs(me.z - s.z + static_cast<int>(std::ceil(s.vz)));
     if (s.type == kColumnShot && ex < 8) {
       return (s.z < me.z && me.z < 128) || me.z < 16 ? kPlanUp : kPlanDown;
