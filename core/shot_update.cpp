@@ -84,7 +84,8 @@ struct ShotPass {
   using Halves = int64_t __attribute__((vector_size(16)));  // the same, two by two
   static_assert(kPlayerCount == 4);
 
-  explicit ShotPass(EventAbstract& match) : m(match), open(match.map.get()) {}
+  explicit ShotPass(EventAbstract& match)
+      : m(match), map(match.map.get()), stageWidth(map ? map->width : int16_t{368}), open(map) {}
 
   void Take(int16_t p) {
     ShotTarget& t = targets[p];
@@ -105,12 +106,17 @@ struct ShotPass {
   // (a >= b is taken as a > b - 1, one comparison a lane on every machine.)
   unsigned MayTouch(const HitBox& box) {
     TakeAll();
-    const Lanes touch = (x2 > box.x1 - 1) & (box.x2 + 1 > x1) & (y2 > box.y1 - 1) & (box.y2 + 1 > y1) &
-                        (z2 > box.z1 - 1) & (box.z2 + 1 > z1);
-    const Halves pairs = std::bit_cast<Halves>(touch);
-    if ((pairs[0] | pairs[1]) == 0) return 0;
+    // Along x first: that alone clears most bullets.
+    const Lanes alongX = (x2 > box.x1 - 1) & (box.x2 + 1 > x1);
+    if (None(alongX)) return 0;
+    const Lanes touch = alongX & (y2 > box.y1 - 1) & (box.y2 + 1 > y1) & (z2 > box.z1 - 1) & (box.z2 + 1 > z1);
+    if (None(touch)) return 0;
     const Lanes bits = touch & Lanes{1, 2, 4, 8};
     return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
+  }
+  static bool None(const Lanes& v) {
+    const Halves pairs = std::bit_cast<Halves>(v);
+    return (pairs[0] | pairs[1]) == 0;
   }
   ShotTarget& Target(int16_t p) {
     TakeAll();
@@ -118,6 +124,8 @@ struct ShotPass {
   }
 
   EventAbstract& m;
+  const MvMapAbstract* const map;  // the stage stays for the whole pass
+  const int16_t stageWidth;
   const OpenBox open;
   ShotTarget targets[kPlayerCount];
   Lanes x1{}, y1{}, z1{}, x2{}, y2{}, z2{};
@@ -369,12 +377,12 @@ void DefaultMotion(EventAbstract& m, Shot& s) {
 void StepDefault(ShotPass& pass, Shot& s, const ShotFlags& f) {
   EventAbstract& m = pass.m;
   DefaultMotion(m, s);
-  const int16_t stageWidth = m.map ? m.map->width : int16_t{368};
+  const MvMapAbstract* map = pass.map;
   // A move inside the open box met no wall, edge, floor or zone.
   const bool stopped = !f.open && (f.xWall || f.edge || f.floor ||
-                                   (s.vz > 0 && !OpenMove(m.map.get(), s.x, s.y, s.z, s.x, s.y, s.z) &&
-                                    m.map->ZoneCode(s.x, s.y, s.z) == 3));
-  if (stopped || s.y < -48 || s.y > 184 || s.x < -48 || s.x > stageWidth) {
+                                   (s.vz > 0 && !OpenMove(map, s.x, s.y, s.z, s.x, s.y, s.z) &&
+                                    map->ZoneCode(s.x, s.y, s.z) == 3));
+  if (stopped || s.y < -48 || s.y > 184 || s.x < -48 || s.x > pass.stageWidth) {
     s.type = 0;
     return;
   }
@@ -607,7 +615,7 @@ void UpdateShotList(ShotList& list, EventAbstract& m) {
   for (Shot *at = list.data(), *end = at + list.size(); at != end; ++at) {
     Shot& s = *at;
     if (s.type == 0) continue;
-    const ShotFlags f = MoveShot(s, m.map.get(), pass.open);
+    const ShotFlags f = MoveShot(s, pass.map, pass.open);
     for (int16_t& c : s.cooldown) c = static_cast<int16_t>(c - (c > 0));
     StepType(pass, s, f);
     ++s.age;
