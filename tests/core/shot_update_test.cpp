@@ -126,6 +126,50 @@ TEST_F(Shots, DefaultShotsDieAtWallsFloorZoneAndByTime) {
   EXPECT_TRUE(match.shots.empty()) << "past the stage width";
 }
 
+// Inside the stage's open box a shot moves without asking the stage; the answers must be
+// the ones the stage would have given. Shots around every side of a truthful open box,
+// in and out of it, fast and slow, move alike with the box and without it, and a few of
+// them are stopped by a wall, an edge, the floor or zone 3.
+TEST_F(Shots, TheOpenBoxChangesNoMove) {
+  StubMatch plain;
+  for (StubMatch* m : {&match, &plain}) m->stage->zone3Above = 150;
+  match.stage->openBox = HitBox{0, 0, 0, 368, 200, 150};
+  struct Speed {
+    double vx, vy, vz;
+  };
+  const Speed speeds[] = {{0, 0, 0},     {1.5, 0, 0},  {-1.5, 0, -0.7}, {0.3, 2.5, 1.2},
+                          {-7.9, -3.1, -12.5}, {40, 0, 0}, {0, -0.6, 0.25}, {-0.5, 0, -3}};
+  for (StubMatch* m : {&match, &plain}) {
+    for (int x : {-3, 0, 1, 5, 180, 366, 368, 371}) {
+      for (int y : {0, 2, 100, 199, 200, 203}) {
+        for (int z : {0, 3, 11, 12, 13, 60, 149, 151}) {
+          for (const Speed& v : speeds) {
+            Shot s = MakeShotOfType(18, kUnlimitedLife, m->actors[0], 0, 0, 0, m->bulletCells);
+            s.x = static_cast<int16_t>(x), s.y = static_cast<int16_t>(y), s.z = static_cast<int16_t>(z);
+            s.vx = v.vx, s.vy = v.vy, s.vz = v.vz;
+            m->shots.push_back(s);
+          }
+        }
+      }
+    }
+  }
+  const size_t fired = match.shots.size();
+  for (int frame = 1; frame <= 4; ++frame) {
+    UpdateShotList(match.shots, match);
+    UpdateShotList(plain.shots, plain);
+    ASSERT_EQ(match.shots.size(), plain.shots.size()) << "frame " << frame << ": as many shots left either way";
+    for (size_t k = 0; k < plain.shots.size(); ++k) {
+      const Shot &a = match.shots[k], &b = plain.shots[k];
+      ASSERT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && a.fracX == b.fracX && a.fracY == b.fracY &&
+                  a.fracZ == b.fracZ && a.vz == b.vz)
+          << "frame " << frame << ", shot " << k << ": expected (" << b.x << ", " << b.y << ", " << b.z
+          << ") as without the open box, moved to (" << a.x << ", " << a.y << ", " << a.z << ")";
+    }
+  }
+  EXPECT_LT(match.shots.size(), fired) << "some shots are stopped";
+  EXPECT_GT(match.shots.size(), fired / 8) << "many shots fly on";
+}
+
 TEST_F(Shots, AHitWritesTheVictimAndEndsTheShot) {
   struct Case {
     int16_t type, power;
