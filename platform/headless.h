@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace headless {
 
-constexpr int kScreenWidth = 368;
-constexpr int kScreenHeight = 272;
+using ::kScreenHeight;  // the back buffer's size, as the game knows it
+using ::kScreenWidth;
 
 // Puts the backend back to its state before StartPlatform: ends it if started, releases
 // every graphic and sound (handles keep counting up, so a handle is never reused within

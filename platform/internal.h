@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace platform_internal {
 
-constexpr int kScreenWidth = 368;
-constexpr int kScreenHeight = 272;
 constexpr int kMaxPads = 4;
 
 // What the setters before StartPlatform stored.

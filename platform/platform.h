@@ -50,6 +50,8 @@ int RandomUpTo(int n);
 
 // ---- graphics -----------------------------------------------------------------
 // Screen: one 368 x 272 RGB565 back buffer. Colours are 565 values.
+constexpr int kScreenWidth = 368;
+constexpr int kScreenHeight = 272;
 int LoadGraphicFile(const char* path, int flags);
 // Tile i of the sheet is at ((i mod across) * w, (i div across) * h). On failure every
 // entry of handles gets -1 and -1 is returned.

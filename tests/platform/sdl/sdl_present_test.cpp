@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int W = platform_internal::kScreenWidth;
-constexpr int H = platform_internal::kScreenHeight;
+constexpr int W = kScreenWidth;
+constexpr int H = kScreenHeight;
 
 #ifdef READ_FROM_X_SERVER
 // What the X server shows in the window, after the exposures it has sent are answered.
