@@ -26,6 +26,12 @@ constexpr CpuPlanRow kRowArmedNear{
 constexpr CpuPlanRow kRowArmedFar{
     2, {{2, 30}, {3, 30}, {4, 30}, {5, 60}, {6, 45}, {15, 90}, {14, -1}, {16, -1}}, &kCpuArmedFarMoods};
 
+}  // namespace
+
+const CpuGroundRows kCpuRingGroundRows{&kRowNear, &kRowFar, &kRowArmedNear, &kRowArmedFar};
+
+namespace {
+
 int16_t WaitFrames(const CpuView& cpu) { return static_cast<int16_t>((3 - cpu.d) * 15); }
 
 bool KindFiveOnStage(const CpuView& cpu) {
@@ -40,7 +46,7 @@ void ChooseEmptyHanded(CpuView& cpu, const CpuPlanChoiceRules& rules, int r) {
   const int d = cpu.d;
   if (d >= 2 && me.cpuMood == kMoodNone && KindFiveOnStage(cpu)) {
     cpu.SetPlan(7, 10);
-  } else if (cpu.Target().actionState == ActionState::Downed) {
+  } else if (rules.downedTargetRow && cpu.Target().actionState == ActionState::Downed) {
     bool downedSkill = false;
     for (int16_t k : rules.downedTargetAbilities) downedSkill = downedSkill || cpu.Weighs(k);
     if (!downedSkill) {
@@ -51,9 +57,9 @@ void ChooseEmptyHanded(CpuView& cpu, const CpuPlanChoiceRules& rules, int r) {
       cpu.SetPlan(1, WaitFrames(cpu));
     }
   } else if (cpu.Dx() < 35 && cpu.Dy() < 25) {
-    ChooseFromCpuRow(cpu, kRowNear, r);
+    ChooseFromCpuRow(cpu, *rules.rows->nearRow, r);
   } else {
-    ChooseFromCpuRow(cpu, kRowFar, r);
+    ChooseFromCpuRow(cpu, *rules.rows->farRow, r);
   }
 }
 
@@ -105,7 +111,7 @@ void ChooseCpuPlanBySituation(CpuView& cpu, const CpuPlanChoiceRules& rules, int
   const bool carrying = cpu.Carrying();
   if (!carrying && !cpu.Holding()) {
     ChooseEmptyHanded(cpu, rules, r);
-  } else if (carrying && me.carriedKind == 2 && carried.charge > 0) {
+  } else if (rules.rodPlans && carrying && me.carriedKind == 2 && carried.charge > 0) {
     ChooseRodPlan(cpu, carried, r);
   } else if (carrying && me.carriedKind == 5 && carried.charge > 0 &&
              !(rules.kindFiveWaitsForAbility7 && cpu.Weighs(7))) {
@@ -115,7 +121,7 @@ void ChooseCpuPlanBySituation(CpuView& cpu, const CpuPlanChoiceRules& rules, int
       cpu.SetPlan(1, WaitFrames(cpu));
     }
   } else if (!cpu.Holding()) {
-    ChooseFromCpuRow(cpu, cpu.Dx() < 40 && cpu.Dy() < 25 ? kRowArmedNear : kRowArmedFar, r);
+    ChooseFromCpuRow(cpu, cpu.Dx() < 40 && cpu.Dy() < 25 ? *rules.rows->armedNearRow : *rules.rows->armedFarRow, r);
   } else {
     ChooseHolding(cpu, rules, r);
   }

@@ -1,14 +1,13 @@
 // The danmaku CPU's plan choice. In the air: dodge first, else fixed odds that neither
-// the tables nor the moods change. On the ground: by what it carries or holds, from its
-// character's tables as the fighting CPU does.
+// the tables nor the moods change. On the ground: the shared choice by what it carries
+// or holds, from its character's tables as the fighting CPU does, with its own rows.
 #include "core/action_state.h"
 #include "core/actor.h"
+#include "core/cpu/cpu_plan_choice.h"
 #include "core/cpu/cpu_prologue.h"
 #include "core/cpu/cpu_rows.h"
 #include "core/event_abstract.h"
-#include "core/item.h"
 #include "modes/dg/dg_cpu.h"
-#include "modes/dg/dg_stock.h"
 
 namespace {
 
@@ -46,17 +45,15 @@ void ChooseFromFlightRow(DGCpu& cpu, const FlightRowEntry (&row)[N], int r) {
   cpu.SetPlan(1, static_cast<int16_t>((4 - cpu.d) * 5));
 }
 
-bool ChargedKindFiveLying(const DGCpu& cpu) {
-  for (const Item& item : cpu.match.items) {
-    if (item.kind == 5 && item.state == ItemState::Lying && item.charge > 0) return true;
-  }
-  return false;
-}
-
-const Item* CarriedItem(const DGCpu& cpu) {
-  const int16_t k = cpu.me.carriedItem;
-  return k >= 0 && k < kItemCount ? &cpu.match.items[k] : nullptr;
-}
+// On the ground a flyer chooses as the ring's CPUs do, with its own far rows and
+// neither the downed-target row nor the rod's plans.
+constexpr CpuGroundRows kDGGroundRows{&kRowNear, &kRowFar, &kRowArmedNear, &kRowArmedFar};
+constexpr CpuPlanChoiceRules kDGPlanChoice{.rows = &kDGGroundRows,
+                                           .downedTargetRow = false,
+                                           .downedTargetAbilities = {},
+                                           .rodPlans = false,
+                                           .kindFiveWaitsForAbility7 = false,
+                                           .carryThrow = false};
 
 }  // namespace
 
@@ -80,29 +77,6 @@ void ChooseDGFlightPlan(DGCpu& cpu, int r) {
 }
 
 void ChooseDGGroundPlan(DGCpu& cpu, int r) {
-  Actor& me = cpu.me;
-  me.ResetToStanding();
-  const int d = cpu.d;
-  const int16_t waitFrames = static_cast<int16_t>((3 - d) * 15);
-  const Item* carried = CarriedItem(cpu);
-  const bool carrying = cpu.Carrying();
-  const bool holding = cpu.Holding();
-  if (!carrying && !holding) {
-    if (d >= 2 && me.cpuMood == kMoodNone && ChargedKindFiveLying(cpu)) {
-      cpu.SetPlan(7, 10);
-    } else {
-      ChooseFromCpuRow(cpu, cpu.Dx() < 35 && cpu.Dy() < 25 ? kRowNear : kRowFar, r);
-    }
-  } else if (carrying && me.carriedKind == 5 && carried != nullptr && carried->charge > 0) {
-    cpu.SetPlan(r < 20 * d + 30 ? 11 : 1, r < 20 * d + 30 ? -1 : waitFrames);
-  } else if (!holding) {
-    ChooseFromCpuRow(cpu, cpu.Dx() < 40 && cpu.Dy() < 25 ? kRowArmedNear : kRowArmedFar, r);
-  } else if (r < (3 - d) * 20) {
-    cpu.SetPlan(1, waitFrames);
-  } else {
-    const int16_t held = me.heldPlayer;
-    const bool ownSide = held >= 0 && held < kPlayerCount && cpu.match.actors[held].side == me.side;
-    cpu.SetPlan(ownSide ? 4 : 16, ownSide ? 60 : -1);
-  }
-  if (me.cpuPlan == 3 || me.cpuPlan == 14) cpu.notices.attackPlanChosen = true;
+  ChooseCpuPlanBySituation(cpu, kDGPlanChoice, r);
+  if (cpu.me.cpuPlan == 3 || cpu.me.cpuPlan == 14) cpu.notices.attackPlanChosen = true;
 }

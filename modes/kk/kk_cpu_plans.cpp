@@ -14,8 +14,12 @@ constexpr CpuPrologueRules kKKCpuPrologue{
     .lastTeamCheck = true, .lowVitalityNotice = true, .moods = true, .targetChoice = true};
 
 constexpr int16_t kDownedTargetAbilities[] = {18, 20, 28, 14, 79, 88, 130, 131};
-constexpr CpuPlanChoiceRules kKKPlanChoice{
-    .downedTargetAbilities = kDownedTargetAbilities, .kindFiveWaitsForAbility7 = true, .carryThrow = true};
+constexpr CpuPlanChoiceRules kKKPlanChoice{.rows = &kCpuRingGroundRows,
+                                           .downedTargetRow = true,
+                                           .downedTargetAbilities = kDownedTargetAbilities,
+                                           .rodPlans = true,
+                                           .kindFiveWaitsForAbility7 = true,
+                                           .carryThrow = true};
 
 void ChoosePlan(KKCpu& cpu, int16_t oldPlan) {
   Actor& me = cpu.me;

@@ -17,8 +17,12 @@ constexpr CpuPrologueRules kTWCpuPrologue{
 
 // Only the abilities that act on a downed body in this race; the two holds do not.
 constexpr int16_t kDownedTargetAbilities[] = {18, 20, 28, 14, 79, 88};
-constexpr CpuPlanChoiceRules kTWPlanChoice{
-    .downedTargetAbilities = kDownedTargetAbilities, .kindFiveWaitsForAbility7 = false, .carryThrow = false};
+constexpr CpuPlanChoiceRules kTWPlanChoice{.rows = &kCpuRingGroundRows,
+                                           .downedTargetRow = true,
+                                           .downedTargetAbilities = kDownedTargetAbilities,
+                                           .rodPlans = true,
+                                           .kindFiveWaitsForAbility7 = false,
+                                           .carryThrow = false};
 
 constexpr int16_t kColumnWaitFrames = 15;
 

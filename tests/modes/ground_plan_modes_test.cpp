@@ -1,8 +1,9 @@
 // The plan a CPU on foot chooses while it carries a charged kind-5 item or holds a
 // player, one table over the three single-stage modes: the same odds and waits in
 // each, except that the fighting CPU with ability 7 keeps the item for later and may
-// carry a held opponent off to throw him, which the other two never do; and the dash
-// plan's battle cry.
+// carry a held opponent off to throw him, which the other two never do; what the
+// danmaku CPU alone goes without (the downed-target row, the rod's plans) and its own
+// far row; and the dash plan's battle cry.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -208,6 +209,55 @@ TEST_F(GroundPlanModesTest, AHeldTeammateIsNeverCarriedOffToBeThrown) {
         }
         EXPECT_FALSE(got.carryThrow);
       }
+    }
+  }
+}
+
+// What differs on foot between the modes' rules: a downed target has a row of its own
+// and a charged rod plans of its own in the fighting ring and the ceiling-break hall,
+// never in the danmaku battle; and the flyer's far row has plan 12 where the ring's has
+// plan 6.
+TEST_F(GroundPlanModesTest, DownedTargetsRodsAndTheFarRowDifferByMode) {
+  struct Case {
+    const char* what;
+    int d, r;
+    std::function<void()> set;
+    Chosen chosen[kModeCount];  // fighting, danmaku, ceiling-break
+  };
+  const Case cases[] = {
+      {"every other player downed, the downed row's first share full",
+       1,
+       50,
+       [this] {
+         for (int16_t p = 1; p < kPlayerCount; ++p) match_->actors[p].actionState = ActionState::Downed;
+         me().cpuChoiceTables[4][0] = 100;
+       },
+       {{2, 30, false, 0}, {1, 30, false, 0}, {2, 30, false, 0}}},
+      {"a rod charged to 30 at difficulty 2, r 0",
+       2,
+       0,
+       [this] {
+         me().carriedKind = 2;
+         me().carriedItem = 3;
+         Item& rod = match_->items[3];
+         rod.kind = 2, rod.state = ItemState::Carried, rod.charge = 30;
+       },
+       {{2, 8, false, 0}, {1, 15, false, 0}, {2, 8, false, 0}}},
+      {"far off, the far row's fifth share full",
+       1,
+       50,
+       [this] { me().cpuChoiceTables[0][4] = 100; },
+       {{6, 45, false, 0}, {12, -1, false, 0}, {6, 45, false, 0}}},
+  };
+  for (const Case& c : cases) {
+    for (int mode = 0; mode < kModeCount; ++mode) {
+      SCOPED_TRACE(testing::Message() << kModeNames[mode] << ": " << c.what);
+      Start(static_cast<Mode>(mode), c.d);
+      c.set();
+      const Chosen got = Choose(static_cast<Mode>(mode), c.r);
+      const Chosen& want = c.chosen[mode];
+      EXPECT_EQ(got.plan, want.plan);
+      EXPECT_EQ(got.timer, want.timer);
     }
   }
 }
