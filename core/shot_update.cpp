@@ -188,7 +188,6 @@ int StepAxis(double t, double& frac, bool& blocked, Ahead ahead, Behind behind) 
   return step;
 }
 
-
 // Where the stage's open box holds both ends of a move, the stage's answer is known to
 // be "not past": most shots of a full sky never come near a wall, and asking the stage
 // costs a call per axis.
