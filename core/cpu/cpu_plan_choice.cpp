@@ -28,7 +28,8 @@ constexpr CpuPlanRow kRowArmedFar{
 
 }  // namespace
 
-const CpuGroundRows kCpuRingGroundRows{&kRowNear, &kRowFar, &kRowArmedNear, &kRowArmedFar};
+// constinit: other modes copy its rows while their own tables are made.
+constinit const CpuGroundRows kCpuRingGroundRows{&kRowNear, &kRowFar, &kRowArmedNear, &kRowArmedFar};
 
 namespace {
 

@@ -24,13 +24,10 @@ constexpr FlightRowEntry kFlightNear[] = {{4, 2, 7},   {12, 4, 7},   {24, 15, 14
 constexpr FlightRowEntry kFlightFar[] = {{3, 2, 7},   {6, 4, 7},    {22, 15, 14},
                                          {30, 6, 14}, {69, 19, -1}, {70, 7, 120}};
 
-// The ground rows: the plans differ from the ring's where a flyer has no use for them.
-constexpr CpuPlanRow kRowNear{
-    1, {{4, 30}, {5, 60}, {7, 120}, {15, 15}, {11, -1}, {12, -1}, {13, -1}, {14, -1}}, &kCpuNearMoods};
+// The far rows on the ground: plan 12 where the ring's have plan 6, which a flyer has no
+// use for. The near rows are the ring's.
 constexpr CpuPlanRow kRowFar{
     0, {{2, 30}, {3, 30}, {4, 30}, {5, 60}, {12, -1}, {15, 90}, {14, -1}, {7, 120}}, &kCpuFarMoods};
-constexpr CpuPlanRow kRowArmedNear{
-    3, {{4, 30}, {5, 60}, {15, 15}, {16, -1}, {11, -1}, {12, -1}, {13, -1}, {14, -1}}, &kCpuArmedNearMoods};
 constexpr CpuPlanRow kRowArmedFar{
     2, {{2, 30}, {3, 30}, {4, 30}, {5, 60}, {12, -1}, {15, 90}, {14, -1}, {16, -1}}, &kCpuArmedFarMoods};
 
@@ -47,7 +44,9 @@ void ChooseFromFlightRow(DGCpu& cpu, const FlightRowEntry (&row)[N], int r) {
 
 // On the ground a flyer chooses as the ring's CPUs do, with its own far rows and
 // neither the downed-target row nor the rod's plans.
-constexpr CpuGroundRows kDGGroundRows{&kRowNear, &kRowFar, &kRowArmedNear, &kRowArmedFar};
+// The ring's rows are constant-initialized, so they are in place before this is made.
+const CpuGroundRows kDGGroundRows{kCpuRingGroundRows.nearRow, &kRowFar, kCpuRingGroundRows.armedNearRow,
+                                  &kRowArmedFar};
 constexpr CpuPlanChoiceRules kDGPlanChoice{.rows = &kDGGroundRows,
                                            .downedTargetRow = false,
                                            .downedTargetAbilities = {},
