@@ -56,13 +56,14 @@ class OpenBox {
     if (noStage_) return true;
     if (!known_) return false;
     const int probe = down ? static_cast<int16_t>(s.z - 12) : s.z;
-    return Within(s.x, x1_, w_) & Within(s.y, y1_, h_) & Within(s.z, z1_, d_) & Within(s.x + dx, x1_, w_) &
-           Within(s.y + dy, y1_, h_) & Within(s.z + dz, z1_, d_) & Within(probe, z1_, d_);
+    return (Within(s.x, x1_, w_) & Within(s.y, y1_, h_) & Within(s.z, z1_, d_) & Within(s.x + dx, x1_, w_) &
+            Within(s.y + dy, y1_, h_) & Within(s.z + dz, z1_, d_) & Within(probe, z1_, d_)) != 0;
   }
 
  private:
-  // from <= v <= from + span, for every int v (the difference wraps as unsigned).
-  static bool Within(int v, int from, unsigned span) {
+  // 1 where from <= v <= from + span, for every int v (the difference wraps as
+  // unsigned); a number, not a bool, so the seven tests above combine without branches.
+  static unsigned Within(int v, int from, unsigned span) {
     return static_cast<unsigned>(v) - static_cast<unsigned>(from) <= span;
   }
   bool noStage_;

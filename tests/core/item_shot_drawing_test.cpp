@@ -288,7 +288,7 @@ TEST_F(ShotDrawingTest, BurstAtEachOfItsSteps) {
   Shot& s = Add(4, 100, 80, 0);
   for (auto [age, spots] : steps) {
     s.age = age;
-    EXPECT_EQ(Versus([&] {
+    EXPECT_EQ(Versus([&, spots = spots] {
                 for (auto [dx, dy] : *spots) DrawGraphic(100 + dx, 80 + dy, cells[4], 1);
               }),
               "")

@@ -87,7 +87,10 @@ TEST_F(CCDisplayTest, CourseThreeOverlaysFollowTheirTriggersAndTheCamera) {
     const std::vector<uint16_t> f = Frame();
     for (const auto& [cell, at] : c.cells) {
       const int x = at.first - 40, y = at.second;
-      EXPECT_EQ(CompareRegion(f, x, y, x + 8, y + 8, [&] { DrawGraphic(x, y, m->effectCells[cell], 1); }), "")
+      const int shown = cell;
+      EXPECT_EQ(CompareRegion(f, x, y, x + 8, y + 8,
+                              [&] { DrawGraphic(x, y, m->effectCells[shown], 1); }),
+                "")
           << "trigger " << c.trigger << " shows cell " << cell << " at (" << x << ", " << y << ")";
     }
   }

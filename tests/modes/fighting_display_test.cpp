@@ -74,7 +74,7 @@ TEST_F(FightingDisplayTest, PlacedPlayersShowTheirPlacePicture) {
   const std::vector<uint16_t> frame = Frame();
   for (auto [player, picture] : {std::pair{0, 9}, {1, 6}}) {
     const int m = 32 + 80 * player;
-    EXPECT_EQ(Region(frame, m, 200, m + 48, 224, [&] {
+    EXPECT_EQ(Region(frame, m, 200, m + 48, 224, [&, picture = picture] {
                 DrawGraphic(0, 184, match->bottomPanel, 1);
                 PaintBox(m + 8, 208, m + 48, 224, MakeColor(0, 0, 0), 1);
                 DrawGraphic(m, 200, match->hudCells[picture], 1);
