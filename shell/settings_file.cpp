@@ -203,14 +203,10 @@ void ApplySaveRecord(const SaveRecord& record, GameSettings& settings, double& s
 }
 
 bool KeyMapIsSound(const KeyMap& map) {
-  uint32_t used = 0;
   for (const int32_t bits : map.buttonBits) {
     const auto bit = static_cast<uint32_t>(bits);
     const bool single = bit != 0 && (bit & (bit - 1)) == 0;
-    if (!single || (bit & static_cast<uint32_t>(kPadBitsReported)) == 0 || (used & bit) != 0) {
-      return false;
-    }
-    used |= bit;
+    if (!single || (bit & static_cast<uint32_t>(kPadBitsReported)) == 0) return false;
   }
   return true;
 }
@@ -219,9 +215,9 @@ bool ReadSettingsBytes(const uint8_t* bytes, size_t size, GameSettings& settings
                        double& startupScale, const char* name) {
   SaveRecord record;
   if (!DecodeSaveRecord(bytes, size, record)) return false;
-  // The record is otherwise taken as it stands, but a map with a button on no bit, on a
-  // bit no pad reports or on another button's bit leaves the pads unusable with nothing
-  // on screen to say why: that player starts from the default map instead.
+  // The record is otherwise taken as it stands, but a map with a button on no bit, on
+  // several bits or on a bit no pad reports leaves that button dead with nothing on
+  // screen to say why: that player starts from the default map instead.
   const GameSettings defaults;
   for (int p = 0; p < 4; ++p) {
     if (KeyMapIsSound(record.keyMaps[p])) continue;

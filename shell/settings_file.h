@@ -41,8 +41,9 @@ SaveRecord MakeSaveRecord(const GameSettings& settings);
 // only when the window opens.
 void ApplySaveRecord(const SaveRecord& record, GameSettings& settings, double& startupScale);
 
-// True when every game button maps to exactly one bit a pad can report and no two of
-// the map's buttons share a bit.
+// True when every game button maps to exactly one bit a pad can report. Two buttons may
+// share a bit: the key configuration takes whatever is pressed on a row, so such a map
+// is one the game itself writes.
 bool KeyMapIsSound(const KeyMap& map);
 
 // Decode and apply; true when a record was applied. A player whose map is not sound gets

@@ -471,10 +471,12 @@ TEST(KeyMapCheck, SoundMapsPassAndDamagedOnesFail) {
       {"start on two bits", DefaultWith(kKeyStart, 0x8000 | 0x4000), false},
       {"select on the sign bit no pad reports", DefaultWith(kKeySelect, 0x80000000u), false},
       {"every bit", DefaultWith(kKeyB, 0xFFFFFFFFu), false},
-      {"B on A's bit", DefaultWith(kKeyB, 0x10), false},
-      {"start on select's bit", DefaultWith(kKeyStart, 0x1000), false},
-      {"A on the up direction's bit", DefaultWith(kKeyA, 0x8), false},
-      {"left on right's bit", DefaultWith(kKeyLeft, 0x4), false},
+      // The key configuration writes these: a button pressed on two rows.
+      {"B on A's bit", DefaultWith(kKeyB, 0x10), true},
+      {"start on select's bit", DefaultWith(kKeyStart, 0x1000), true},
+      {"A on the up direction's bit", DefaultWith(kKeyA, 0x8), true},
+      {"left on right's bit", DefaultWith(kKeyLeft, 0x4), true},
+      {"every button on one bit", MapOf({0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40}), true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(KeyMapIsSound(c.map), c.sound) << c.name << " should be " << (c.sound ? "sound" : "damaged");
@@ -485,17 +487,17 @@ TEST_F(SettingsFileTest, ADamagedButtonMapGivesThatPlayerTheDefaultMapAndSaysSoO
   std::mt19937 generator(41);
   KeyMap random;
   for (int32_t& bits : random.buttonBits) bits = static_cast<int32_t>(generator());
-  const KeyMap shared = DefaultWith(kKeyB, 0x10);                // B on A's button
+  const KeyMap twoBits = DefaultWith(kKeyB, 0x20 | 0x40);         // B on two buttons
   const KeyMap impossible = DefaultWith(kKeyStart, 0x80000000u);  // a bit no pad reports
   const struct {
     const char* name;
     std::vector<std::pair<int, KeyMap>> damaged;  // player index, map
   } cases[] = {
       {"random masks for player 1", {{0, random}}},
-      {"a shared bit for player 2", {{1, shared}}},
+      {"two bits for player 2", {{1, twoBits}}},
       {"an impossible bit for player 4", {{3, impossible}}},
-      {"players 1 and 3 at once", {{0, shared}, {2, impossible}}},
-      {"every player", {{0, random}, {1, shared}, {2, impossible}, {3, DefaultWith(kKeyA, 0)}}},
+      {"players 1 and 3 at once", {{0, twoBits}, {2, impossible}}},
+      {"every player", {{0, random}, {1, twoBits}, {2, impossible}, {3, DefaultWith(kKeyA, 0)}}},
   };
   const GameSettings defaults;
   for (const auto& c : cases) {

@@ -162,6 +162,48 @@ TEST_F(WinMainTest, OptionsLeftWithEscapeWriteAFreshFileThenQuitEndsTheRun) {
   EXPECT_EQ(headless::WindowScale(), 2);
 }
 
+// A button pressed on two rows of the key configuration puts two buttons on one bit; a
+// later save of some other option must keep every player's map as it stands.
+TEST_F(WinMainTest, MapsWithTwoButtonsOnOneBitSurviveTheNextStartAndSave) {
+  using namespace menu_test;
+  // Per player: A, B, start, select, up, down, right, left.
+  const uint32_t maps[4][8] = {
+      {0x10, 0x20, 0x8000, 0x8000, 0x8, 0x1, 0x4, 0x2},    // select on start's
+      {0x20, 0x20, 0x1000, 0x1000, 0x8, 0x1, 0x4, 0x2},    // A on B's, start on select's
+      {0x40, 0x40, 0x40, 0x40, 0x8, 0x1, 0x4, 0x2},        // four on one
+      {0x10, 0x20, 0x8000, 0x1000, 0x8, 0x8, 0x400, 0x2},  // down on up's
+  };
+  std::vector<uint8_t> record = RecordWithScale(2);
+  record[2] = 1;
+  for (int p = 0; p < 4; ++p) {
+    for (int b = 0; b < 8; ++b) {
+      for (int i = 0; i < 4; ++i) {
+        record[16 + 32 * p + 4 * b + i] = static_cast<uint8_t>(maps[p][b] >> (8 * i));
+      }
+    }
+  }
+  WriteSettings(record);
+  // Title: down to OPTION (2), confirm (4). Options from frame 5: difficulty 1 to 2 (6),
+  // Escape keeps (8). Title again: Escape (12) quits.
+  ScriptKeys({{2, kKeyboardDown}, {4, kKeyboardZ}, {6, kKeyboardRight}, {8, kScanEscape},
+              {12, kScanEscape}},
+             60);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(WinMain(), 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find("damaged"), std::string::npos)
+      << "no map should be called damaged, said: " << said;
+  const std::vector<uint8_t> written = ReadSettings();
+  ASSERT_EQ(written.size(), 144u) << "leaving the options with Escape writes wexla.dat";
+  EXPECT_EQ(written[2], 2) << "the changed difficulty should be saved";
+  for (int p = 0; p < 4; ++p) {
+    const auto from = static_cast<std::ptrdiff_t>(16 + 32 * p);
+    EXPECT_EQ(std::vector<uint8_t>(written.begin() + from, written.begin() + from + 32),
+              std::vector<uint8_t>(record.begin() + from, record.begin() + from + 32))
+        << "player " << p + 1 << "'s map should be saved byte for byte as it was read";
+  }
+}
+
 TEST_F(WinMainTest, DirectoryNamedLikeTheSettingsFileIsHarmless) {
   fs::create_directory("wexla.dat");
   EXPECT_EQ(RunUntilFrame(2), 0);
@@ -385,11 +427,14 @@ TEST_F(WinMainTest, PadOnesAOpensTheExhibitionWhateverHisSavedButtonMap) {
   const struct {
     const char* name;
     std::vector<uint32_t> map;
+    int a;  // the pad button that is A: the saved one where the map is kept
   } cases[] = {
-      {"the default map", {0x10, 0x20, 0x8000, 0x1000, 0x8, 0x1, 0x4, 0x2}},
-      {"random masks", {0x9E3779B9, 0x7F4A7C15, 0x12345678, 0xDEADBEEF, 0x0, 0xFFFFFFFF, 0x30, 0x5}},
-      {"shared bits", {0x40, 0x40, 0x40, 0x40, 0x8, 0x1, 0x4, 0x2}},
-      {"impossible bits", {0x80000000, 0x0, 0x8000, 0x1000, 0x8, 0x1, 0x4, 0x2}},
+      {"the default map", {0x10, 0x20, 0x8000, 0x1000, 0x8, 0x1, 0x4, 0x2}, 0x10},
+      {"random masks",
+       {0x9E3779B9, 0x7F4A7C15, 0x12345678, 0xDEADBEEF, 0x0, 0xFFFFFFFF, 0x30, 0x5},
+       0x10},
+      {"shared bits, kept", {0x40, 0x40, 0x40, 0x40, 0x8, 0x1, 0x4, 0x2}, 0x40},
+      {"impossible bits", {0x80000000, 0x0, 0x8000, 0x1000, 0x8, 0x1, 0x4, 0x2}, 0x10},
   };
   for (const auto& c : cases) {
     headless::Reset();
@@ -400,9 +445,9 @@ TEST_F(WinMainTest, PadOnesAOpensTheExhibitionWhateverHisSavedButtonMap) {
       for (int i = 0; i < 4; ++i) record[16 + 4 * b + i] = static_cast<uint8_t>(c.map[b] >> (8 * i));
     }
     WriteSettings(record);
-    // Pad 1's first button (the default A) on frames 3 and 4.
-    headless::OnFrame([](long frame) {
-      headless::SetPadBits(1, frame == 3 || frame == 4 ? 0x10 : 0);
+    // Pad 1's A on frames 3 and 4.
+    headless::OnFrame([a = c.a](long frame) {
+      headless::SetPadBits(1, frame == 3 || frame == 4 ? a : 0);
       if (frame == 120) headless::RequestQuit();
     });
     TitleThenExhibition scenes;
