@@ -1,15 +1,18 @@
 // The cost of refusing a damaged picture: a 1.4 KB RLE BMP that declares 64 x 33 million
 // pixels must be turned away from its header, in about the time a tiny file takes to
-// read, never by decoding (which took tens of seconds and gigabytes). Loading a real
-// full-screen picture is measured beside it for scale.
+// read, never by decoding (which took tens of seconds and gigabytes). A valid RLE
+// picture whose runs all land on no pixel must cost its bytes, not the pixels the runs
+// claim. Loading a real full-screen picture is measured beside them for scale.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/bmp_reader.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -19,21 +22,29 @@ void Put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-std::string WriteHugeRlePicture() {
+// An 8-bit RLE picture's header and a palette of 256 grey entries, ready for `payload`
+// bytes of RLE data.
+std::vector<uint8_t> RleHeader(uint32_t width, uint32_t height, uint32_t payload) {
   std::vector<uint8_t> b = {'B', 'M'};
-  const uint32_t pixelsAt = 54 + 1024, payload = 300;
+  const uint32_t pixelsAt = 54 + 1024;
   Put(b, pixelsAt + payload, 4);
   Put(b, 0, 4);
   Put(b, pixelsAt, 4);
   Put(b, 40, 4);
-  Put(b, 64, 4);
-  Put(b, 33u << 20, 4);
+  Put(b, width, 4);
+  Put(b, height, 4);
   Put(b, 1, 2);
   Put(b, 8, 2);
   Put(b, 1, 4);  // 8-bit RLE
   Put(b, payload, 4);
   for (int i = 0; i < 4; ++i) Put(b, 0, 4);
   b.resize(pixelsAt, 0x80);
+  return b;
+}
+
+std::string WriteHugeRlePicture() {
+  const uint32_t payload = 300;
+  std::vector<uint8_t> b = RleHeader(64, 33u << 20, payload);
   for (uint32_t i = 0; i < payload; ++i) b.push_back(i % 2 == 0 ? 255 : 7);
   const std::string path = (std::filesystem::temp_directory_path() / "bench_huge_rle.bmp").string();
   std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -54,6 +65,42 @@ void BM_RefuseAHugeRlePicture(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_RefuseAHugeRlePicture);
+
+// About `bytes` of RLE data for a 4,096 square: its rows filled (argument 1) or left
+// empty (0), then rows over the top, each runs of 255 pixels to past the right edge
+// and the row's end: 4 MB of runs that claim 500 million pixels and land on none.
+std::vector<uint8_t> RunsOverTheTop(bool filled, size_t bytes) {
+  constexpr uint32_t kSide = 4096;
+  std::vector<uint8_t> codes;
+  for (uint32_t y = 0; y < kSide; ++y) {
+    for (uint32_t x = 0; filled && x < kSide; x += 255) {
+      codes.insert(codes.end(),
+                   {static_cast<uint8_t>(std::min(255u, kSide - x)), static_cast<uint8_t>(y)});
+    }
+    codes.insert(codes.end(), {0, 0});
+  }
+  while (codes.size() < bytes) {
+    for (uint32_t x = 0; x < kSide; x += 255) codes.insert(codes.end(), {255, 7});
+    codes.insert(codes.end(), {0, 0});
+  }
+  codes.insert(codes.end(), {0, 1});
+  std::vector<uint8_t> file = RleHeader(kSide, kSide, static_cast<uint32_t>(codes.size()));
+  file.insert(file.end(), codes.begin(), codes.end());
+  return file;
+}
+
+void BM_ReadRleRunsOverTheTop(benchmark::State& state) {
+  const std::vector<uint8_t> file = RunsOverTheTop(state.range(0) != 0, size_t{4} << 20);
+  for (auto _ : state) {
+    platform_internal::RgbPicture picture;
+    if (platform_internal::ReadBmp(file.data(), file.size(), picture) != nullptr) {
+      state.SkipWithError("the picture was refused");
+    }
+    benchmark::DoNotOptimize(picture.rgb.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_ReadRleRunsOverTheTop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAFullScreenPicture(benchmark::State& state) {
   std::vector<uint32_t> rgb(368 * 272, 0x336699);

@@ -13,6 +13,7 @@
 #include "platform/mixer.h"
 #include "platform/wav_reader.h"
 #include "support/le_bytes.h"
+#include "support/rle_pictures.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using platform_internal::ReadBmp;
 using platform_internal::ReadWav;
 using platform_internal::RgbPicture;
 using platform_internal::SoundData;
+using rle_pictures::RleBmp;
 
 // A 4 x 3 picture with a 40-byte header: 8 bits with a 4-colour palette, or 24 bits.
 Bytes GoodBmp(int bits) {
@@ -48,20 +50,6 @@ Bytes GoodBmp(int bits) {
   Put32(out, 0);
   for (uint32_t i = 0; i < palette; ++i) out.push_back(static_cast<uint8_t>(0x40 * (i / 4)));
   for (uint32_t i = 0; i < 3 * rowBytes; ++i) out.push_back(static_cast<uint8_t>(bits == 8 ? i % 4 : i));
-  return out;
-}
-
-// An 8-bit RLE picture of the given size: its header, a palette of two and `codes`.
-Bytes RleBmp(int32_t width, int32_t height, const Bytes& codes) {
-  Bytes out = GoodBmp(8);
-  out.resize(54 + 4 * 4);
-  Set32(out, 18, static_cast<uint32_t>(width));
-  Set32(out, 22, static_cast<uint32_t>(height));
-  Set32(out, 30, 1);
-  Set32(out, 46, 2);
-  out.resize(54 + 2 * 4);
-  Set32(out, 10, static_cast<uint32_t>(out.size()));
-  out.insert(out.end(), codes.begin(), codes.end());
   return out;
 }
 
@@ -139,6 +127,15 @@ TEST(AssetReaders, DamagedPicturesAreRefusedForWhatIsWrong) {
       {"RLE pixel outside the palette", RleBmp(4, 2, {4, 7, 0, 1}), "outside its palette"},
       {"RLE from the top", RleBmp(4, -2, {0, 1}), "from the top"},
       {"RLE 4,096 square without its end mark", RleBmp(4096, 4096, {0, 0, 0, 0}), "end mark"},
+      {"RLE over the top without its end mark", RleBmp(4, 2, {0, 0, 0, 0, 4, 1, 255, 1}), "end mark"},
+      {"RLE skip over the top cut short", RleBmp(4, 2, {0, 0, 0, 0, 0, 2, 1}), "end mark"},
+      {"RLE literal over the top past the end", RleBmp(4, 2, {0, 0, 0, 0, 0, 9, 1, 1}), "end mark"},
+      {"RLE pixel outside the palette on the right edge", RleBmp(4, 2, {3, 0, 1, 7, 0, 1}),
+       "outside its palette"},
+      {"RLE literal outside the palette on the right edge", RleBmp(4, 2, {1, 0, 0, 3, 0, 0, 7, 0, 0, 1}),
+       "outside its palette"},
+      {"RLE4 run with its second colour outside the palette", RleBmp(4, 2, {2, 0x1F, 0, 1}, 4),
+       "outside its palette"},
   };
   for (const Case& c : cases) {
     RgbPicture picture;
@@ -163,6 +160,20 @@ TEST(AssetReaders, RleRunsPastTheEdgesAreClipped) {
   ASSERT_EQ(ReadBmp(file.data(), file.size(), picture), nullptr);
   const std::vector<uint32_t> expected = {0x102030, 0x102030, 0x102030, 0xA0B0C0, 0xA0B0C0, 0xA0B0C0};
   EXPECT_EQ(picture.rgb, expected) << "the bottom row from the first run, the rest colour 0";
+}
+
+// Where runs, literal groups and skips meet the right edge or go over the top row, only
+// the pixels inside are drawn, and only they are judged against the palette; nothing
+// moves on to another row.
+TEST(AssetReaders, RleClippedAtTheEdgesDrawsOnlyThePixelsInside) {
+  for (const rle_pictures::ClipCase& c : rle_pictures::ClipCases()) {
+    const Bytes file = RleBmp(4, 2, c.codes, c.bits);
+    RgbPicture picture;
+    const char* bad = ReadBmp(file.data(), file.size(), picture);
+    ASSERT_EQ(bad, nullptr) << c.name << ": expected it read, refused for " << bad;
+    EXPECT_EQ(picture.rgb, rle_pictures::ClipPixels(c)) << c.name << ": expected " << c.pixels
+                                                        << " ('#' ink, rows from the top)";
+  }
 }
 
 TEST(AssetReaders, DamagedSoundsAreRefusedForWhatIsWrong) {

@@ -16,6 +16,7 @@
 #include "platform/mixer.h"
 #include "platform/wav_reader.h"
 #include "support/le_bytes.h"
+#include "support/rle_pictures.h"
 
 namespace {
 
@@ -148,6 +149,26 @@ bool SdlPixels(const Bytes& file, int& w, int& h, std::vector<uint32_t>& rgb) {
   return true;
 }
 
+// The file read by us as SDL reads it: the same size and pixels.
+void ExpectReadAsSdlReadIt(const char* name, const Bytes& file) {
+  int w = 0, h = 0;
+  std::vector<uint32_t> expected;
+  ASSERT_TRUE(SdlPixels(file, w, h, expected)) << name << ": SDL refuses it: " << SDL_GetError();
+  platform_internal::RgbPicture ours;
+  const char* bad = platform_internal::ReadBmp(file.data(), file.size(), ours);
+  ASSERT_EQ(bad, nullptr) << name << ": expected it read, refused for " << bad;
+  EXPECT_EQ(ours.width, w) << name;
+  EXPECT_EQ(ours.height, h) << name;
+  ASSERT_EQ(ours.rgb.size(), expected.size()) << name;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (ours.rgb[i] != expected[i]) {
+      ADD_FAILURE() << name << ": pixel " << i % w << "," << i / w << " expected " << std::hex
+                    << expected[i] << " as SDL read it, got " << ours.rgb[i];
+      return;
+    }
+  }
+}
+
 TEST(SdlReaders, EveryBmpVariantReadsAsSdlReadIt) {
   const BmpShape shapes[] = {
       {"1-bit", 37, 5, 1, 0, 40, 0, {}},
@@ -177,24 +198,16 @@ TEST(SdlReaders, EveryBmpVariantReadsAsSdlReadIt) {
   std::mt19937 random(2026);
   for (const BmpShape& shape : shapes) {
     for (int round = 0; round < 3; ++round) {
-      const Bytes file = MakeBmp(shape, random);
-      int w = 0, h = 0;
-      std::vector<uint32_t> expected;
-      ASSERT_TRUE(SdlPixels(file, w, h, expected)) << shape.name << ": SDL refuses it: " << SDL_GetError();
-      platform_internal::RgbPicture ours;
-      const char* bad = platform_internal::ReadBmp(file.data(), file.size(), ours);
-      ASSERT_EQ(bad, nullptr) << shape.name << ": expected it read, refused for " << bad;
-      EXPECT_EQ(ours.width, w) << shape.name;
-      EXPECT_EQ(ours.height, h) << shape.name;
-      ASSERT_EQ(ours.rgb.size(), expected.size()) << shape.name;
-      for (size_t i = 0; i < expected.size(); ++i) {
-        if (ours.rgb[i] != expected[i]) {
-          ADD_FAILURE() << shape.name << ": pixel " << i % w << "," << i / w << " expected " << std::hex
-                        << expected[i] << " as SDL read it, got " << ours.rgb[i];
-          break;
-        }
-      }
+      ExpectReadAsSdlReadIt(shape.name, MakeBmp(shape, random));
     }
+  }
+}
+
+// RLE pictures whose runs meet the right edge or go over the top row: wherever SDL too
+// drops what lands outside the picture, it gives the pixels we give.
+TEST(SdlReaders, RleClippedAtTheEdgesReadsAsSdlReadIt) {
+  for (const rle_pictures::ClipCase& c : rle_pictures::ClipCases()) {
+    if (c.sdlAgrees) ExpectReadAsSdlReadIt(c.name, rle_pictures::RleBmp(4, 2, c.codes, c.bits));
   }
 }
 
