@@ -2,8 +2,8 @@
 // size is capped at kLargestPicture each way and uncompressed rows must fit in the
 // file, so a few damaged bytes never make it allocate more than a picture of the
 // largest size needs. RLE data is judged whole before the picture is allocated, and
-// walked with every run clipped to the picture, so its cost is bounded by the file and
-// the picture, whatever the runs claim.
+// every run is clipped to the picture in one step, so its cost is bounded by the file
+// and the picture, whatever the runs claim.
 #include "platform/bmp_reader.h"
 
 #include <algorithm>
@@ -170,18 +170,18 @@ const char* ReadRows(const uint8_t* data, const Header& h, const std::vector<uin
   return nullptr;
 }
 
-// RLE8 and RLE4, from the bottom row up, handing each pixel that lands inside the
-// picture to `put(offset, index)`. Runs past the right edge or the top are dropped.
+// RLE8 and RLE4, from the bottom row up. Each run and literal group is clipped to the
+// picture in one step: its pixels past the right edge or over the top row are neither
+// drawn nor judged against the palette, so such a run costs only its bytes. The pixels
+// inside go to `put(offset, count, a, b)`: `count` pixels alternating indices a and b.
 template <class Put>
 const char* WalkRle(const uint8_t* data, size_t size, const Header& h, uint32_t colours, Put put) {
   const bool four = h.compression == kRle4;
   int64_t x = 0, y = 0;  // y counts rows from the bottom
-  auto pixel = [&](int64_t at, uint32_t index) {
-    if (at >= h.width || y >= h.height) return true;
-    if (index >= colours) return false;
-    put(static_cast<size_t>((h.height - 1 - y) * h.width + at), index);
-    return true;
+  auto inside = [&](uint32_t n) -> int64_t {
+    return y < h.height && x < h.width ? std::min<int64_t>(n, h.width - x) : 0;
   };
+  auto offset = [&] { return static_cast<size_t>((h.height - 1 - y) * h.width + x); };
   constexpr const char* kCut = "its RLE data ends before its end mark";
   constexpr const char* kOutside = "a pixel with a colour outside its palette";
   size_t at = h.pixelsAt;
@@ -189,12 +189,11 @@ const char* WalkRle(const uint8_t* data, size_t size, const Header& h, uint32_t 
     if (size - at < 2) return kCut;
     const uint32_t count = data[at], value = data[at + 1];
     at += 2;
-    if (count > 0) {
-      // A run: the visible part only, so a run far past the edge costs nothing.
-      const int64_t visible = x < h.width ? std::min<int64_t>(count, h.width - x) : 0;
-      for (int64_t i = 0; i < visible; ++i) {
-        if (!pixel(x + i, four ? (i % 2 == 0 ? value >> 4 : value & 15) : value)) return kOutside;
-      }
+    if (count > 0) {  // a run of one index, or of two alternating
+      const uint32_t a = four ? value >> 4 : value, b = four ? value & 15 : value;
+      const int64_t n = inside(count);
+      if ((n > 0 && a >= colours) || (n > 1 && b >= colours)) return kOutside;
+      if (n > 0) put(offset(), n, a, b);
       x += count;
     } else if (value == 0) {  // end of the row
       x = 0;
@@ -210,9 +209,13 @@ const char* WalkRle(const uint8_t* data, size_t size, const Header& h, uint32_t 
       const size_t bytes = four ? (value + 1) / 2 : value;
       const size_t padded = bytes + (bytes & 1);
       if (size - at < padded) return kCut;
-      for (uint32_t i = 0; i < value; ++i) {
+      const int64_t n = inside(value);
+      const size_t first = n > 0 ? offset() : 0;
+      for (int64_t i = 0; i < n; ++i) {
         const uint8_t b = data[at + (four ? i / 2 : i)];
-        if (!pixel(x + i, four ? (i % 2 == 0 ? b >> 4 : b & 15) : b)) return kOutside;
+        const uint32_t index = four ? (i % 2 == 0 ? b >> 4 : b & 15) : b;
+        if (index >= colours) return kOutside;
+        put(first + i, 1, index, index);
       }
       x += value;
       at += padded;
@@ -220,14 +223,19 @@ const char* WalkRle(const uint8_t* data, size_t size, const Header& h, uint32_t 
   }
 }
 
-// Walked once to judge the data before the picture is allocated, then to draw it.
-// Pixels no run reaches keep palette colour 0.
+// Walked once to judge the data, so a refused file never has its picture allocated,
+// then again to draw it; the first walk costs the file's bytes, the second those and
+// the picture's pixels. Pixels no run reaches keep palette colour 0.
 const char* ReadRle(const uint8_t* data, size_t size, const Header& h,
                     const std::vector<uint32_t>& palette, RgbPicture& out) {
   const uint32_t colours = static_cast<uint32_t>(palette.size());
-  if (const char* bad = WalkRle(data, size, h, colours, [](size_t, uint32_t) {})) return bad;
+  if (const char* bad = WalkRle(data, size, h, colours, [](size_t, int64_t, uint32_t, uint32_t) {})) {
+    return bad;
+  }
   out.rgb.assign(static_cast<size_t>(h.width * h.height), palette[0]);
-  WalkRle(data, size, h, colours, [&](size_t at, uint32_t index) { out.rgb[at] = palette[index]; });
+  WalkRle(data, size, h, colours, [&](size_t at, int64_t n, uint32_t a, uint32_t b) {
+    for (int64_t i = 0; i < n; ++i) out.rgb[at + i] = palette[i % 2 == 0 ? a : b];
+  });
   return nullptr;
 }
 
