@@ -13,8 +13,11 @@
  * game draws in 16-bit colour). Magenta picture pixels are transparent and skipped.
  *
  * Prints "INDEX SCROLL PERCENT" for the best match: INDEX counts the PICTUREs from 1,
- * PERCENT is the share of compared pixels that agree. Status 1 when the window cannot
- * be read. With WINDOW_PICTURE_SAVE set, the game screen as read is also written to
+ * PERCENT is the share of compared pixels that agree. A "find:R,G,B" argument is no
+ * picture: it adds a line "X Y COUNT" after that one, COUNT the pixels of rows Y1 to
+ * Y2 - 1 within 12 of that colour on each channel (a racer's shirt) and X, Y their mean
+ * place on the game screen (-1 -1 0 when there are none). Status 1 when the window
+ * cannot be read. With WINDOW_PICTURE_SAVE set, the game screen as read is also written to
  * that file as a 24-bit BMP, for a person to look at. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,7 +25,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-enum { kGameWidth = 368, kStep = 4, kTolerance = 24 };
+/* A colour looked for is nearer than a picture compared: the courses hold colours 16 to
+ * 24 away from the first racer's shirt. */
+enum { kGameWidth = 368, kStep = 4, kTolerance = 24, kFindTolerance = 12 };
 
 struct Picture {
   int width, height;
@@ -168,8 +173,30 @@ int main(int argc, char** argv) {
   if (save != NULL) SaveBmp(save, screen, rows);
 
   struct Best best = {0, 0, -1};
+  char found[4096] = "";
+  size_t foundLength = 0;
   for (int i = 5; i < argc; ++i) {
     int r, g, b;
+    if (sscanf(argv[i], "find:%d,%d,%d", &r, &g, &b) == 3) {
+      long sumX = 0, sumY = 0, count = 0;
+      for (int y = from; y < to; ++y) {
+        for (int x = 0; x < kGameWidth; ++x) {
+          const unsigned char* s = screen + ((size_t)y * kGameWidth + (size_t)x) * 3;
+          if (abs(s[0] - r) > kFindTolerance || abs(s[1] - g) > kFindTolerance ||
+              abs(s[2] - b) > kFindTolerance) {
+            continue;
+          }
+          sumX += x;
+          sumY += y;
+          ++count;
+        }
+      }
+      if (foundLength < sizeof found - 64) {
+        foundLength += (size_t)snprintf(found + foundLength, sizeof found - foundLength, "%ld %ld %ld\n",
+                                        count > 0 ? sumX / count : -1, count > 0 ? sumY / count : -1, count);
+      }
+      continue;
+    }
     if (sscanf(argv[i], "rgb:%d,%d,%d", &r, &g, &b) == 3) {
       int agree = 0, compared = 0;
       for (int y = from; y < to; y += kStep) {
@@ -233,6 +260,6 @@ int main(int argc, char** argv) {
     free(pic.rgb);
   }
   free(screen);
-  printf("%d %d %d\n", best.index, best.scroll, best.percent < 0 ? 0 : best.percent);
+  printf("%d %d %d\n%s", best.index, best.scroll, best.percent < 0 ? 0 : best.percent, found);
   return 0;
 }
