@@ -1,4 +1,4 @@
-// The cost of refusing a damaged picture: a 1.4 KB RLE BMP that declares 64 x 33 million
+// The cost of refusing a damaged picture: a small RLE BMP that declares 64 x 33 million
 // pixels must be turned away from its header, in about the time a tiny file takes to
 // read, never by decoding (which took tens of seconds and gigabytes). A valid RLE
 // picture whose runs all land on no pixel must cost its bytes, not the pixels the runs
@@ -15,37 +15,14 @@
 #include "platform/bmp_reader.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "support/rle_pictures.h"
 
 namespace {
 
-void Put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-// An 8-bit RLE picture's header and a palette of 256 grey entries, ready for `payload`
-// bytes of RLE data.
-std::vector<uint8_t> RleHeader(uint32_t width, uint32_t height, uint32_t payload) {
-  std::vector<uint8_t> b = {'B', 'M'};
-  const uint32_t pixelsAt = 54 + 1024;
-  Put(b, pixelsAt + payload, 4);
-  Put(b, 0, 4);
-  Put(b, pixelsAt, 4);
-  Put(b, 40, 4);
-  Put(b, width, 4);
-  Put(b, height, 4);
-  Put(b, 1, 2);
-  Put(b, 8, 2);
-  Put(b, 1, 4);  // 8-bit RLE
-  Put(b, payload, 4);
-  for (int i = 0; i < 4; ++i) Put(b, 0, 4);
-  b.resize(pixelsAt, 0x80);
-  return b;
-}
-
 std::string WriteHugeRlePicture() {
-  const uint32_t payload = 300;
-  std::vector<uint8_t> b = RleHeader(64, 33u << 20, payload);
-  for (uint32_t i = 0; i < payload; ++i) b.push_back(i % 2 == 0 ? 255 : 7);
+  std::vector<uint8_t> codes;
+  for (int i = 0; i < 150; ++i) codes.insert(codes.end(), {255, 7});
+  const std::vector<uint8_t> b = rle_pictures::RleBmp(64, 33 << 20, codes);
   const std::string path = (std::filesystem::temp_directory_path() / "bench_huge_rle.bmp").string();
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f != nullptr) {
@@ -74,19 +51,16 @@ std::vector<uint8_t> RunsOverTheTop(bool filled, size_t bytes) {
   std::vector<uint8_t> codes;
   for (uint32_t y = 0; y < kSide; ++y) {
     for (uint32_t x = 0; filled && x < kSide; x += 255) {
-      codes.insert(codes.end(),
-                   {static_cast<uint8_t>(std::min(255u, kSide - x)), static_cast<uint8_t>(y)});
+      codes.insert(codes.end(), {static_cast<uint8_t>(std::min(255u, kSide - x)), 1});
     }
     codes.insert(codes.end(), {0, 0});
   }
   while (codes.size() < bytes) {
-    for (uint32_t x = 0; x < kSide; x += 255) codes.insert(codes.end(), {255, 7});
+    for (uint32_t x = 0; x < kSide; x += 255) codes.insert(codes.end(), {255, 1});
     codes.insert(codes.end(), {0, 0});
   }
   codes.insert(codes.end(), {0, 1});
-  std::vector<uint8_t> file = RleHeader(kSide, kSide, static_cast<uint32_t>(codes.size()));
-  file.insert(file.end(), codes.begin(), codes.end());
-  return file;
+  return rle_pictures::RleBmp(kSide, kSide, codes);
 }
 
 void BM_ReadRleRunsOverTheTop(benchmark::State& state) {

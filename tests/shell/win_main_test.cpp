@@ -16,6 +16,7 @@
 #include "shell/game_loop.h"
 #include "shell/scenes.h"
 #include "support/headless_fixture.h"
+#include "support/le_bytes.h"
 #include "tests/shell/menu_test_support.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +58,14 @@ class WinMainTest : public HeadlessBareTest {
     bytes[4] = static_cast<uint8_t>(scale);
     bytes[5] = static_cast<uint8_t>(scale >> 8);
     return bytes;
+  }
+
+  // Player `player`'s eight masks (A, B, start, select, up, down, right, left) into a
+  // record.
+  static void PutMap(std::vector<uint8_t>& record, int player, const uint32_t* map) {
+    for (int b = 0; b < 8; ++b) {
+      le_bytes::Set32(record, static_cast<size_t>(16 + 32 * player + 4 * b), map[b]);
+    }
   }
 
   static std::vector<uint8_t> ReadSettings() {
@@ -175,13 +184,7 @@ TEST_F(WinMainTest, MapsWithTwoButtonsOnOneBitSurviveTheNextStartAndSave) {
   };
   std::vector<uint8_t> record = RecordWithScale(2);
   record[2] = 1;
-  for (int p = 0; p < 4; ++p) {
-    for (int b = 0; b < 8; ++b) {
-      for (int i = 0; i < 4; ++i) {
-        record[16 + 32 * p + 4 * b + i] = static_cast<uint8_t>(maps[p][b] >> (8 * i));
-      }
-    }
-  }
+  for (int p = 0; p < 4; ++p) PutMap(record, p, maps[p]);
   WriteSettings(record);
   // Title: down to OPTION (2), confirm (4). Options from frame 5: difficulty 1 to 2 (6),
   // Escape keeps (8). Title again: Escape (12) quits.
@@ -441,9 +444,7 @@ TEST_F(WinMainTest, PadOnesAOpensTheExhibitionWhateverHisSavedButtonMap) {
     headless::SetJoypadCount(1);
     std::vector<uint8_t> record = RecordWithScale(2);
     record[2] = 3;  // difficulty 3, which must still be taken
-    for (int b = 0; b < 8; ++b) {
-      for (int i = 0; i < 4; ++i) record[16 + 4 * b + i] = static_cast<uint8_t>(c.map[b] >> (8 * i));
-    }
+    PutMap(record, 0, c.map.data());
     WriteSettings(record);
     // Pad 1's A on frames 3 and 4.
     headless::OnFrame([a = c.a](long frame) {
