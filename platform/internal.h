@@ -49,7 +49,7 @@ struct InputState {
   int padCount = 0;
 };
 InputState& GetInput();
-// The bits the keyboard adds to joypad 1.
+// The bits the keyboard adds to joypad 1 (the key table is in keyboard_pad.cpp).
 int KeyboardPadBits(const bool keys[256]);
 
 uint16_t* BackBuffer();
