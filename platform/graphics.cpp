@@ -49,28 +49,20 @@ uint16_t To565(uint32_t r, uint32_t g, uint32_t b) {
   return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
 }
 
-bool LoadPicture(const char* path, Graphic& out) {
-  DecodedPicture picture;
-  if (!DecodePictureFile(path, picture)) return false;
-  out = Graphic{};
-  out.stride = picture.width;
-  out.w = picture.width;
-  out.h = picture.height;
-  out.key = g_transparentKey;
-  out.pixels = std::make_shared<const std::vector<uint16_t>>(std::move(picture.pixels));
-  return out.w > 0 && out.h > 0;
-}
-
 // Through the cache of decoded files: a picture loaded again is not decoded again.
 bool LoadCachedPicture(const char* path, Graphic& out) {
-  const auto decoded = DecodedPictures().Load<Graphic>(path, [path](size_t& bytes) -> std::shared_ptr<const Graphic> {
-    auto g = std::make_shared<Graphic>();
-    if (!LoadPicture(path, *g)) return nullptr;
-    bytes = g->pixels->size() * sizeof(uint16_t);
-    return g;
+  const auto decoded = DecodedPictures().Load(path, [path](size_t& bytes) -> std::shared_ptr<const DecodedPicture> {
+    auto picture = std::make_shared<DecodedPicture>();
+    if (!DecodePictureFile(path, *picture) || picture->width <= 0 || picture->height <= 0) return nullptr;
+    bytes = picture->pixels.size() * sizeof(uint16_t);
+    return picture;
   });
   if (decoded == nullptr) return false;
-  out = *decoded;
+  out = Graphic{};
+  out.pixels = std::shared_ptr<const std::vector<uint16_t>>(decoded, &decoded->pixels);
+  out.stride = decoded->width;
+  out.w = decoded->width;
+  out.h = decoded->height;
   out.key = g_transparentKey;
   return true;
 }

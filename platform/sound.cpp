@@ -60,7 +60,7 @@ using namespace platform_internal;
 
 int LoadSoundFile(const char* path, int, int) {
   // Through the cache of decoded files: a sound loaded again is not decoded again.
-  auto data = DecodedSounds().Load<SoundData>(path, [path](size_t& bytes) -> std::shared_ptr<const SoundData> {
+  auto data = DecodedSounds().Load(path, [path](size_t& bytes) -> std::shared_ptr<const SoundData> {
     auto decoded = DecodeSoundFile(path);
     if (decoded != nullptr) bytes = decoded->samples.size() * sizeof(int16_t);
     return decoded;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace {
 
 using platform_internal::CountGraphics;
 using platform_internal::CountSounds;
+using platform_internal::DecodedFileCache;
 using platform_internal::DecodedPictures;
 using platform_internal::DecodedSounds;
 
@@ -119,6 +121,40 @@ TEST_F(DecodedFileCacheTest, SoundsAreKeptTheSameWay) {
   ASSERT_GT(third, 0);
   for (int h : {first, second, third}) EXPECT_EQ(ReleaseSound(h, 0), 0);
   EXPECT_EQ(CountSounds(), before) << "every handle released";
+}
+
+// Past its capacity the cache lets go of the file used longest ago, not the one kept
+// longest: a file loaded again counts as just used.
+TEST_F(DecodedFileCacheTest, PastItsCapacityTheLongestUnusedFileGoes) {
+  DecodedFileCache<std::string> cache(250);  // room for two files of 100 bytes
+  const auto file = [](const std::string& name) {
+    return Dated(WriteFileFixture("cache/evict " + name, {'x'}), std::chrono::hours(2));
+  };
+  const std::string a = file("a"), b = file("b"), c = file("c");
+  struct Step {
+    const std::string& path;
+    size_t decodes;  // by the cache so far
+    const char* what;
+  } const steps[] = {
+      {a, 1, "a decoded"},
+      {b, 2, "b decoded"},
+      {a, 2, "a kept"},
+      {c, 3, "c decoded, pushing out b, used longer ago than a"},
+      {a, 3, "a still kept"},
+      {b, 4, "b decoded again, pushing out c"},
+      {a, 4, "a kept through both"},
+      {c, 5, "c decoded again"},
+  };
+  for (const Step& s : steps) {
+    const auto data = cache.Load(s.path.c_str(), [&s](size_t& bytes) {
+      bytes = 100;
+      return std::make_shared<const std::string>(s.path);
+    });
+    ASSERT_NE(data, nullptr) << s.what;
+    EXPECT_EQ(*data, s.path) << s.what;
+    EXPECT_EQ(cache.Decodes(), s.decodes) << s.what;
+    EXPECT_LE(cache.Count(), 2u) << s.what << ": two files fill it";
+  }
 }
 
 }  // namespace
