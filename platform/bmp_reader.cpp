@@ -18,9 +18,9 @@ namespace {
 
 constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
 
-// One colour channel of a packed pixel, widened to 8 bits the way the picture's old
-// loader widened it, so a replaced picture looks the same: v * 255 / max rounded down,
-// but 4v + v / 24 for 6 bits (its table for 565 green; either gives the same RGB565).
+// One colour channel of a packed pixel, widened to 8 bits: v * 255 / max rounded down,
+// but 4v + v / 24 for 6 bits (565 green) and the top 8 bits of a wider channel. Cut
+// back to RGB565, a 5- or 6-bit channel gives its own v again.
 struct Channel {
   uint32_t mask = 0;
   int shift = 0;

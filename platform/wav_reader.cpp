@@ -1,7 +1,8 @@
-// Our WAV reader. The chunks up to the sound data must lie inside the file, the format
-// chunk must come first and be PCM (plain, or the extensible form with the PCM
-// sub-format) at 8 or 16 bits in one or two channels; a data chunk that ends inside a
-// sample frame plays its whole frames only. The samples are the mixer's 16-bit ones,
+// Our WAV reader. The chunks up to the sound data must lie inside the file. A format
+// chunk must come somewhere before the data chunk (other chunks may come first; a
+// second format chunk is skipped) and be PCM (plain, or the extensible form with the
+// PCM sub-format) at 8 or 16 bits in one or two channels; a data chunk that ends inside
+// a sample frame plays its whole frames only. The samples are the mixer's 16-bit ones,
 // and the rate stays the file's own: the mixer steps through it at the output rate.
 #include "platform/wav_reader.h"
 
@@ -44,8 +45,8 @@ const char* ReadFormat(const uint8_t* chunk, uint64_t length, Format& f) {
   return nullptr;
 }
 
-// An 8-bit sample, unsigned about 128, as the old loader widened it: (v - 128) / 128
-// times 32,767, to the nearest (an exact half to even), so 255 gives 32,511, not 32,512.
+// An 8-bit sample, unsigned about 128, widened to (v - 128) / 128 times 32,767, to the
+// nearest (an exact half to even): 0 gives -32,767 and 255 gives 32,511, not 32,512.
 int16_t Widen8(uint8_t v) {
   return static_cast<int16_t>(std::lrint((int32_t{v} - 128) * 32767.0 / 128.0));
 }
