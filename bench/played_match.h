@@ -22,7 +22,7 @@ inline void PlayFrame(EventAbstract& match, bool drawn) {
   FrameBoundary();
   if (drawn) ClearScreen();
   if (match.finishFrames == 0 && match.paused == 0) ++match.frameCount;
-  match.Tick();
+  match.Tick(ReadPadRecord());
   if (drawn) match.Draw();
 }
 

@@ -30,7 +30,7 @@ void TimeWholeMatches(benchmark::State& state, MakeMatch makeMatch) {
     const auto start = std::chrono::steady_clock::now();
     while (match->finished == 0) {
       ++match->frameCount;
-      match->Tick();
+      match->Tick(ReadPadRecord());
       ++ticks;
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -73,7 +73,7 @@ void TimeSetUpToRelease(benchmark::State& state, const GameSettings& settings, c
     match->fastForward = 1;
     while (match->finished == 0) {
       if (match->finishFrames == 0 && match->paused == 0) ++match->frameCount;
-      match->Tick();
+      match->Tick(ReadPadRecord());
     }
     const uint32_t clock = match->frameCount;
     match->ReleaseMatchResources();

@@ -11,6 +11,7 @@
 
 #include "core/actor.h"
 #include "core/geometry.h"
+#include "core/input.h"
 #include "core/item.h"
 #include "core/map_abstract.h"
 #include "core/mode_rules.h"
@@ -70,7 +71,8 @@ class EventAbstract {
   virtual void ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double strength) = 0;
   virtual void ApplyDamage(int16_t i) = 0;
   virtual void PlaceRetired(int16_t i) = 0;
-  virtual void Tick() = 0;
+  // One frame of the match, its players read from the frame's pads alone.
+  virtual void Tick(const PadRecord& pads) = 0;
   virtual void Draw() = 0;
   // The runners draw the same notice themselves; never called through the table.
   virtual void DrawFastForwardNotice() = 0;

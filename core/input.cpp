@@ -8,15 +8,8 @@ constexpr DirectionCode kNeutral = 5;
 // The recognisers look at no more than this many entries past the newest.
 constexpr size_t kTapWindow = 14;
 
-int PadFor(int16_t player) {
-  switch (player) {
-    case 0: return kPadOneWithKeyboard;
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return 4;
-    default: return 0;
-  }
-}
+// Player 1's pad is joypad 1 merged with the keyboard; players 2..4 have joypads 2..4.
+int PadFor(int16_t player) { return player == 0 ? kPadOneWithKeyboard : player + 1; }
 
 bool Held(int pad, const KeyMap& map, KeyMapButton button) {
   return (pad & map.buttonBits[button]) != 0;
@@ -72,8 +65,16 @@ constexpr TapShape kTapDown{{1, 2, 3}, true};
 
 }  // namespace
 
-void SampleActorInput(Actor& actor, KeyMap map) {
-  const int pad = ReadPadBits(PadFor(actor.playerIndex));
+PadRecord ReadPadRecord() {
+  PadRecord pads;
+  for (int16_t p = 0; p < 4; ++p) pads.bits[p] = ReadPadBits(PadFor(p));
+  return pads;
+}
+
+void SampleActorInput(Actor& actor, KeyMap map, const PadRecord& pads) {
+  // Any other index has no pad.
+  const int16_t p = actor.playerIndex;
+  const int pad = p >= 0 && p < 4 ? pads.bits[p] : 0;
   for (int k = 0; k < 8; ++k) {
     actor.prevButtons[k] = actor.buttons[k];
     actor.buttons[k] = 0;

@@ -109,8 +109,9 @@ void CharacterSelectScreen::SelectSlot(int16_t p) {
 
 void CharacterSelectScreen::Update() {
   KeyMap map;
+  const PadRecord pads = ReadPadRecord();
   for (int16_t p = 0; p < 4; ++p) {
-    SampleActorInput(actors[p], CopyKeyMap(map, settings, p));
+    SampleActorInput(actors[p], CopyKeyMap(map, settings, p), pads);
     if (settings.playerKind[p] == 1) {
       HandleHumanInput(p);
     } else {

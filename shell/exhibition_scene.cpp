@@ -115,7 +115,7 @@ void ExhibitionScreen::Update() {
   KeyMap map;
   if (state <= kExhibitionConfirm) {
     if (settings.playerKind[0] == 1) {
-      SampleActorInput(actors[0], CopyKeyMap(map, settings, 0));
+      SampleActorInput(actors[0], CopyKeyMap(map, settings, 0), ReadPadRecord());
       HandleRuleInput(actors[0]);
     }
     if (stepDone != 0) {
@@ -126,8 +126,9 @@ void ExhibitionScreen::Update() {
   }
   if (state != kExhibitionTeamEdit) return;
   const int handled = players == kAllCpu ? 1 : players;
+  const PadRecord pads = ReadPadRecord();
   for (int p = 0; p < handled; ++p) {
-    SampleActorInput(actors[p], CopyKeyMap(map, settings, static_cast<int16_t>(p)));
+    SampleActorInput(actors[p], CopyKeyMap(map, settings, static_cast<int16_t>(p)), pads);
     const TeamEditOutcome outcome = teamEdit.HandleInput(actors[p], players, sounds);
     if (outcome == TeamEditOutcome::kBackToRules) {
       state = kExhibitionConfirm;

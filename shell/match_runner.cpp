@@ -1,6 +1,7 @@
 #include "shell/match_runner.h"
 
 #include "core/event_abstract.h"
+#include "core/input.h"
 #include "core/match_end.h"
 #include "core/match_setup.h"
 #include "modes/cc/event_cc.h"
@@ -26,7 +27,7 @@ int16_t RunMatch(SceneContext& context, EventAbstract& match, int16_t mode,
       if (match.fastForward == 0) ClearScreen();
       // The clock stops while paused and once the match is decided.
       if (match.finishFrames == 0 && match.paused == 0) ++match.frameCount;
-      match.Tick();
+      match.Tick(ReadPadRecord());  // the pads are read here, once, for the whole tick
       if (match.fastForward == 0) {
         match.Draw();
         match.UpdateSound();

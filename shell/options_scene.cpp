@@ -29,8 +29,6 @@ constexpr const char16_t* kKeyCaptions[5] = {u"Ａぼたん", u"Ｂぼたん", u
 
 bool HasJoypad(int player) { return player < CountJoypads(); }
 
-int PadOf(int player) { return player == 0 ? kPadOneWithKeyboard : player + 1; }
-
 int16_t* ValueOf(OptionsScreen& s, int16_t row) {
   switch (row) {
     case kRowDifficulty: return &s.difficulty;
@@ -73,12 +71,13 @@ void OptionsScreen::LoadSettings(GameSettings from) {
 void OptionsScreen::Update() {
   KeyMap map;
   if (keyConfig == 0) {
-    SampleActorInput(actors[0], CopyKeyMap(map, settings, 0));
+    SampleActorInput(actors[0], CopyKeyMap(map, settings, 0), ReadPadRecord());
     HandleMenuInput(actors[0]);
     return;
   }
+  const PadRecord pads = ReadPadRecord();
   for (int p = 0; p < 4; ++p) {
-    SampleActorInput(actors[p], CopyKeyMap(map, settings, static_cast<int16_t>(p)));
+    SampleActorInput(actors[p], CopyKeyMap(map, settings, static_cast<int16_t>(p)), pads);
     HandleKeyConfigInput(actors[p]);
   }
   for (int p = 0; p < 4; ++p) {
@@ -144,7 +143,7 @@ void OptionsScreen::HandleKeyConfigInput(Actor player) {
   } else if (player.PressedDown()) {
     keyRow[p] = keyRow[p] == kKeyRowConfirm ? 0 : static_cast<int16_t>(keyRow[p] + 1);
   }
-  const int pad = ReadPadBits(PadOf(p));
+  const int pad = ReadPadRecord().bits[p];
   if (keyRow[p] < kKeyRowConfirm) {
     // Buttons only, lowest first: the directions cannot be assigned.
     for (int32_t bit = 0x10; bit <= 0x8000; bit <<= 1) {

@@ -21,7 +21,7 @@ void ResultsScreen::SetUp(GameSettings withSettings, SeriesState withSeries) {
 
 void ResultsScreen::Update() {
   KeyMap map;
-  SampleActorInput(actors[0], CopyKeyMap(map, settings, 0));
+  SampleActorInput(actors[0], CopyKeyMap(map, settings, 0), ReadPadRecord());
   if (actors[0].PressedA()) done = 1;
 }
 

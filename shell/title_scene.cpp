@@ -47,7 +47,7 @@ void TitleScreen::Update() {
   // A CPU player 1 leaves the menu deaf to the pads.
   if (settings.playerKind[0] == 1) {
     KeyMap map;
-    SampleActorInput(actors[0], CopyKeyMap(map, settings, 0));
+    SampleActorInput(actors[0], CopyKeyMap(map, settings, 0), ReadPadRecord());
     HandleMenuInput(actors[0]);
   }
   if (IsKeyDown(kScanEscape) != 0 && escapeLatch != -1) {

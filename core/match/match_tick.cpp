@@ -6,9 +6,9 @@
 #include "core/item_update.h"
 #include "core/shot_update.h"
 
-bool TickPaused(EventAbstract& m) {
+bool TickPaused(EventAbstract& m, const PadRecord& pads) {
   if (m.paused == 0) return false;
-  SampleActorInput(m.actors[0], m.settings.keyMaps[0]);
+  SampleActorInput(m.actors[0], m.settings.keyMaps[0], pads);
   if (m.actors[0].PressedStart()) m.paused = 0;
   return true;
 }
@@ -19,20 +19,20 @@ void TickFinished(EventAbstract& m) {
   if (m.finishFrames > kFinishedFramesShown) m.leave = 1;
 }
 
-bool ReadPlayers(EventAbstract& m) {
+bool ReadPlayers(EventAbstract& m, const PadRecord& pads) {
   bool noHuman = true;
   for (int16_t i = 0; i < kPlayerCount; ++i) {
     Actor& actor = m.actors[i];
     switch (m.settings.playerKind[i]) {
       case 1:
-        SampleActorInput(actor, m.settings.keyMaps[i]);
+        SampleActorInput(actor, m.settings.keyMaps[i], pads);
         if (actor.actionState != ActionState::Out) {
           m.ReadHumanInput(i);
           noHuman = false;
         }
         break;
       case 2:
-        if (i == 0) SampleActorInput(actor, m.settings.keyMaps[0]);
+        if (i == 0) SampleActorInput(actor, m.settings.keyMaps[0], pads);
         if (actor.actionState != ActionState::Out) m.ThinkCpu(i);
         break;
       default:

@@ -59,18 +59,18 @@ int64_t EventSingleStage::TimeLimit() const {
   return TimeLimitFrames(settings.*layout.timeLimitMinutes);
 }
 
-void EventSingleStage::Tick() {
-  if (TickPaused(*this)) return;
+void EventSingleStage::Tick(const PadRecord& pads) {
+  if (TickPaused(*this, pads)) return;
   if (finished != 0) {
     TickFinished(*this);
   } else {
-    TickRunning();
+    TickRunning(pads);
   }
   AgeMessageLines(*this);
 }
 
-void EventSingleStage::TickRunning() {
-  const bool noHuman = ReadPlayers(*this);
+void EventSingleStage::TickRunning(const PadRecord& pads) {
+  const bool noHuman = ReadPlayers(*this, pads);
   RunPlayersItemsAndShots(*this);
   ReadPauseKey(*this);
   ReadFastForwardKey(*this, noHuman);

@@ -38,7 +38,7 @@ class EventSingleStage : public EventAbstract {
   void PlaceRetired(int16_t i) override;
   // Paused, decided or running; the running frame ends with the end test, the time
   // limit and the shake and flash countdowns.
-  void Tick() override;
+  void Tick(const PadRecord& pads) override;
   // Stage and top band with the mode's clock, the stage extras, shadows, items,
   // players, shots, flash, the bottom panel and the player blocks, messages, pause.
   void Draw() override;
@@ -66,5 +66,5 @@ class EventSingleStage : public EventAbstract {
   void EndRunningFrame();
 
  private:
-  void TickRunning();
+  void TickRunning(const PadRecord& pads);
 };

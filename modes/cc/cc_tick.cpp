@@ -24,8 +24,8 @@ constexpr int32_t kLatePenalty = 2;
 
 }  // namespace
 
-void EventCC::Tick() {
-  if (TickPaused(*this)) return;
+void EventCC::Tick(const PadRecord& pads) {
+  if (TickPaused(*this, pads)) return;
   if (finished != 0 || falseStartPending != 0) {
     TickDecided();
     AgeMessageLines(*this);
@@ -35,7 +35,7 @@ void EventCC::Tick() {
   TakeCourse();
 
   bool playerOneSampled = false;
-  const bool noHumanRacing = ReadPlayers(playerOneSampled);
+  const bool noHumanRacing = ReadPlayers(pads, playerOneSampled);
   RunPlayersItemsAndShots(*this);
 
   if (startPhaseOver == 0 && race.currentCourse == 1) WatchFalseStarts();
@@ -45,8 +45,7 @@ void EventCC::Tick() {
   if (playerOneSampled) ReadPauseKey(*this);
   // Fast-forward wants the button held, not pressed, and player 1's own pad: once home
   // on the last course he is no longer sampled.
-  if (noHumanRacing &&
-      (ReadPadBits(kPadOneWithKeyboard) & settings.keyMaps[0].buttonBits[kKeySelect]) != 0) {
+  if (noHumanRacing && (pads.bits[0] & settings.keyMaps[0].buttonBits[kKeySelect]) != 0) {
     fastForward = 1;
   }
 
@@ -99,7 +98,7 @@ void EventCC::LoadNextCourse() {
   map = std::move(course);
 }
 
-bool EventCC::ReadPlayers(bool& playerOneSampled) {
+bool EventCC::ReadPlayers(const PadRecord& pads, bool& playerOneSampled) {
   bool noHumanRacing = true;
   for (int16_t i = 0; i < kPlayerCount; ++i) {
     Actor& a = actors[i];
@@ -114,7 +113,7 @@ bool EventCC::ReadPlayers(bool& playerOneSampled) {
     }
     switch (settings.playerKind[i]) {
       case 1:
-        SampleActorInput(a, settings.keyMaps[i]);
+        SampleActorInput(a, settings.keyMaps[i], pads);
         if (i == 0) playerOneSampled = true;
         if (a.actionState != ActionState::Out) {
           ReadHumanInput(i);
@@ -124,7 +123,7 @@ bool EventCC::ReadPlayers(bool& playerOneSampled) {
       case 2:
         // Player 1's pad is read even for a CPU, so that he can pause.
         if (i == 0) {
-          SampleActorInput(a, settings.keyMaps[0]);
+          SampleActorInput(a, settings.keyMaps[0], pads);
           playerOneSampled = true;
         }
         if (a.actionState != ActionState::Out) ThinkCpu(i);

@@ -25,7 +25,7 @@ class EventCC : public RaceMatch {
   void ThrowItem(int16_t i, int16_t a, int16_t b, int16_t c, double strength) override;
   void ApplyDamage(int16_t i) override;
   void PlaceRetired(int16_t i) override;
-  void Tick() override;  // modes/cc/cc_tick.cpp
+  void Tick(const PadRecord& pads) override;  // modes/cc/cc_tick.cpp
   void Draw() override;  // modes/cc/cc_display.cpp
   void DrawFastForwardNotice() override;
   void UpdateSound() override;
@@ -51,7 +51,7 @@ class EventCC : public RaceMatch {
   void TickDecided();
   void LoadNextCourse();
   // The players' input and thought; true when no human is still racing.
-  bool ReadPlayers(bool& playerOneSampled);
+  bool ReadPlayers(const PadRecord& pads, bool& playerOneSampled);
   // modes/cc/cc_race_start.cpp: the start window of course 1 and the freeze after a
   // false start, at whose end the race begins again.
   void WatchFalseStarts();

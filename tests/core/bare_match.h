@@ -40,7 +40,7 @@ class BareMatchOf : public Controller {
   void ThrowItem(int16_t, int16_t, int16_t, int16_t, double) override {}
   void ApplyDamage(int16_t) override {}
   void PlaceRetired(int16_t) override {}
-  void Tick() override {}
+  void Tick(const PadRecord&) override {}
   void Draw() override {}
   void DrawFastForwardNotice() override {}
   void UpdateSound() override {}

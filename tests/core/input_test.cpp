@@ -104,7 +104,7 @@ class SampleTest : public HeadlessTest {
   void Sample(Actor& a, int pad, int bits) {
     headless::SetPadBits(pad, bits);
     FrameBoundary();
-    SampleActorInput(a, DefaultMap());
+    SampleActorInput(a, DefaultMap(), ReadPadRecord());
   }
 };
 
@@ -153,11 +153,26 @@ TEST_F(SampleTest, EachPlayerReadsHisOwnPad) {
   for (int pad = 1; pad <= 4; ++pad) headless::SetPadBits(pad, 0);
   headless::SetPadBits(3, 0x10 | 0x4);  // player 3 holds A and right
   FrameBoundary();
-  for (Actor& a : players) SampleActorInput(a, DefaultMap());
+  for (Actor& a : players) SampleActorInput(a, DefaultMap(), ReadPadRecord());
   for (int16_t p = 0; p < 4; ++p) {
     EXPECT_EQ(players[p].buttons[kButtonA], p == 2 ? 1 : 0) << "player " << p;
     EXPECT_EQ(players[p].directionHistory.front(), p == 2 ? 6 : 5) << "player " << p;
   }
+}
+
+TEST_F(SampleTest, TheRecordHoldsTheFourPadsInPlayerOrder) {
+  headless::SetJoypadCount(4);
+  RestartPlatform();
+  for (int pad = 1; pad <= 4; ++pad) headless::SetPadBits(pad, 0x10 << pad);
+  headless::SetKeyDown(0x2C, true);  // Z: button 0, player 1's by the keyboard
+  FrameBoundary();
+  const PadRecord pads = ReadPadRecord();
+  EXPECT_EQ(pads.bits[0], 0x20 | 0x10) << "joypad 1 merged with the keyboard";
+  for (int p = 1; p < 4; ++p) EXPECT_EQ(pads.bits[p], 0x10 << (p + 1)) << "player " << p + 1;
+  Actor stranger;
+  stranger.playerIndex = 4;
+  SampleActorInput(stranger, DefaultMap(), PadRecord{{0x10, 0x10, 0x10, 0x10}});
+  EXPECT_EQ(stranger.buttons[kButtonA], 0) << "no pad for a player index past 4";
 }
 
 TEST_F(SampleTest, PressEdges) {

@@ -35,10 +35,10 @@ class CCControllerTest : public HeadlessTest {
     m.reset();
     HeadlessTest::TearDown();
   }
-  // One frame as the runner runs it.
-  void Step() {
+  // One frame as the runner runs it; by default with the pads as the runner reads them.
+  void Step(const PadRecord& pads = ReadPadRecord()) {
     if (m->finishFrames == 0 && m->paused == 0) ++m->frameCount;
-    m->Tick();
+    m->Tick(pads);
   }
   void StepUntilFrame(uint32_t frame) {
     while (m->frameCount < frame && m->leave == 0) Step();
@@ -326,6 +326,22 @@ TEST_F(CCControllerTest, AStartPressThatEndsThePauseDoesNotPauseAgainOncePlayerO
   EXPECT_EQ(m->paused, 0) << "the press that ended the pause is not a new one";
   headless::SetPadBits(1, 0);
   FrameBoundary();
+}
+
+TEST_F(CCControllerTest, FastForwardTakesSelectFromTheTicksRecordAlone) {
+  headless::SetJoypadCount(1);
+  RestartPlatform();
+  const int select = m->settings.keyMaps[0].buttonBits[kKeySelect];
+  headless::SetPadBits(1, select);
+  FrameBoundary();
+  Step(PadRecord{});
+  EXPECT_EQ(m->fastForward, 0) << "select is held on the platform's pad 1 but not in the record";
+  headless::SetPadBits(1, 0);
+  FrameBoundary();
+  PadRecord held;
+  held.bits[0] = select;
+  Step(held);
+  EXPECT_EQ(m->fastForward, 1) << "select held in the record, no human racing";
 }
 
 // The runner plays the race to its end and hands its scores to the series.

@@ -65,7 +65,7 @@ class CCCpuRaceTest : public HeadlessTest {
   }
   static void Tick(EventCC& m) {
     ++m.frameCount;
-    m.Tick();
+    m.Tick(ReadPadRecord());
   }
   RaceOutcome Race(int16_t difficulty, int16_t rosterStart = 3) {
     EventCC m;

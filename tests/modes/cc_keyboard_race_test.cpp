@@ -79,7 +79,7 @@ TEST_F(CCKeyboardRaceTest, EachCourseIsCrossedFromEveryLaneWhateverTheDelay) {
           HoldKeys(keys.MaskAt(frames - delay));
           FrameBoundary();
           ++match.frameCount;
-          match.Tick();
+          match.Tick(ReadPadRecord());
           ++frames;
           home = me.actionState == ActionState::Parked || match.place[0] != kPlaceStillPlaying;
         }

@@ -245,9 +245,9 @@ TEST_F(FightingRunnerTest, LastMatchEndsTheSeriesAndAClosedWindowEndsTheLoop) {
 // The fighting controller, noting the frame count each Tick sees.
 class CountedMatch : public EventKK {
  public:
-  void Tick() override {
+  void Tick(const PadRecord& pads) override {
     counts.push_back(frameCount);
-    EventKK::Tick();
+    EventKK::Tick(pads);
   }
   std::vector<uint32_t> counts;
 };
@@ -407,7 +407,7 @@ TEST_F(FightingControllerTest, TimeLimitSharesTheWorstFreePlace) {
     Start(match);
     std::copy(c.before, c.before + 4, match.place);
     match.frameCount = 7200;
-    match.Tick();
+    match.Tick(ReadPadRecord());
     EXPECT_EQ(match.finished, 1);
     EXPECT_EQ(std::vector<int32_t>(match.place, match.place + 4),
               std::vector<int32_t>(c.after, c.after + 4));
@@ -420,12 +420,12 @@ TEST_F(FightingControllerTest, NoTimeLimitAndTheEndCount) {
   context.settings.timeLimitKK = 0;
   Start(match);
   match.frameCount = 4000000000u;
-  match.Tick();
+  match.Tick(ReadPadRecord());
   EXPECT_EQ(match.finished, 0) << "a limit of 0 never ends the match";
   match.finished = 1;
   match.fastForward = 1;
   for (int t = 1; t <= 181; ++t) {
-    match.Tick();
+    match.Tick(ReadPadRecord());
     EXPECT_EQ(match.finishFrames, t);
     EXPECT_EQ(match.fastForward, 0);
     EXPECT_EQ(match.leave, t == 181 ? 1 : 0) << "after finished tick " << t;
@@ -441,12 +441,12 @@ TEST_F(FightingControllerTest, PausedTicksChangeNothing) {
   match.finished = 1;
   headless::SetPadBits(1, 0);
   FrameBoundary();
-  match.Tick();
+  match.Tick(ReadPadRecord());
   EXPECT_EQ(match.messageAge[0], 0) << "paused frames do not age the lines";
   EXPECT_EQ(match.finishFrames, 0) << "the finished branch waits for the pause to end";
   headless::SetPadBits(1, kStartBit);
   FrameBoundary();
-  match.Tick();
+  match.Tick(ReadPadRecord());
   EXPECT_EQ(match.paused, 0);
   match.ReleaseMatchResources();
 }
@@ -458,7 +458,7 @@ TEST_F(FightingControllerTest, PauseOnTheDecidingFrameHoldsBackTheEnd) {
   auto tick = [&](int pad) {
     headless::SetPadBits(1, pad);
     FrameBoundary();
-    match.Tick();
+    match.Tick(ReadPadRecord());
   };
   match.frameCount = 3599;
   tick(0);
@@ -490,7 +490,7 @@ TEST_F(FightingControllerTest, OutHumanNoLongerBlocksFastForward) {
   for (int pad : {0, kSelectBit}) {
     headless::SetPadBits(1, pad);
     FrameBoundary();
-    match.Tick();
+    match.Tick(ReadPadRecord());
   }
   EXPECT_EQ(match.fastForward, 1);
   match.ReleaseMatchResources();

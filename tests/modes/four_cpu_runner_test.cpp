@@ -38,8 +38,8 @@ struct Outcome {
 template <class Match>
 class Watched : public Match {
  public:
-  void Tick() override {
-    Match::Tick();
+  void Tick(const PadRecord& pads) override {
+    Match::Tick(pads);
     if (this->fastForward != 0) seen.fastForwarded = true;
     for (int p = 0; p < kPlayerCount; ++p) {
       hang[p] = IsClingingState(this->actors[p]) ? hang[p] + 1 : 0;

@@ -50,7 +50,7 @@ TEST_F(KKCpuMatchTest, FourCpusFightUntilOneSideStands) {
     const long cap = 60L * 60 * 20;
     while (match.finished == 0 && frames < cap) {
       match.frameCount += 1;
-      match.Tick();
+      match.Tick(ReadPadRecord());
       ++frames;
       for (const Actor& a : match.actors) {
         if (a.actionState == ActionState::StrikeA || a.actionState == ActionState::StrikeB) struck = true;

@@ -71,6 +71,18 @@ TEST_F(KKMatchTest, ScriptedBStrikeFromPadToDamageFlinchAndSound) {
   EXPECT_TRUE(number) << "the loss floats up for 26 frames";
 }
 
+TEST_F(KKMatchTest, ATickReadsItsPlayersFromTheRecordItIsHanded) {
+  headless::SetPadBits(1, kPadRight);
+  FrameBoundary();
+  PadRecord pads;
+  pads.bits[0] = kPadLeft;
+  pads.bits[1] = kPadB;
+  match_->Tick(pads);
+  EXPECT_EQ(striker().buttons[kButtonLeft], 1) << "player 1 holds left in the record";
+  EXPECT_EQ(striker().buttons[kButtonRight], 0) << "right, held on the platform's pad 1, is not seen";
+  EXPECT_EQ(victim().buttons[kButtonB], 1) << "player 2 reads the record's second pad";
+}
+
 TEST_F(KKMatchTest, DamageNumberRisesAboveTheVictim) {
   match_->settings.showDamage = 1;
   match_->Place(0, 150, 90);

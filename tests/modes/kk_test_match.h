@@ -38,7 +38,7 @@ class KKTestMatch : public EventKK {
   void Frame() {
     FrameBoundary();
     if (finishFrames == 0 && paused == 0) frameCount += 1;
-    Tick();
+    Tick(ReadPadRecord());
   }
   // Keeps players 1..3 at the back of the ring, out of the way.
   void ParkOthers() {

@@ -111,7 +111,7 @@ class StatesReachedTest : public HeadlessTest {
       StartMatch(match, context.settings, context.series, mode);
       for (long frame = 0; frame < maxFrames && match.finished == 0; ++frame) {
         match.frameCount += 1;
-        match.Tick();
+        match.Tick(ReadPadRecord());
         for (const Actor& a : match.actors) reached.insert(a.actionState);
       }
     }

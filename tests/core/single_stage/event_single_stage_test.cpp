@@ -230,10 +230,10 @@ TEST_F(SingleStageTest, TimeRunsOutByTheModesOwnLimit) {
   match->settings.timeLimitKK = 1;
   match->settings.timeLimitDG = 2;
   match->frameCount = 7199;
-  match->Tick();
+  match->Tick(ReadPadRecord());
   EXPECT_EQ(match->finished, 0) << "the fighting limit of 1 minute is not this mode's";
   match->frameCount = 7200;
-  match->Tick();
+  match->Tick(ReadPadRecord());
   EXPECT_EQ(match->finished, 1);
   for (int p = 0; p < 4; ++p) EXPECT_EQ(match->place[p], 4) << "nobody placed: all share place 4";
 }
@@ -246,13 +246,13 @@ TEST_F(SingleStageTest, AModesEndTestAndPlacesReplaceTheShared) {
   }
   mode.actors[1].actionState = ActionState::Out;
   mode.actors[3].actionState = ActionState::Out;
-  mode.Tick();
+  mode.Tick(ReadPadRecord());
   EXPECT_EQ(mode.place[1], kPlaceRetired);
   EXPECT_EQ(mode.place[3], kPlaceRetired);
   EXPECT_EQ(mode.finished, 0) << "two sides left, but this mode ends only when all are out";
   mode.settings.timeLimitDG = 1;
   mode.frameCount = 3600;
-  mode.Tick();
+  mode.Tick(ReadPadRecord());
   EXPECT_EQ(mode.finished, 1);
   for (int p = 0; p < 4; ++p) EXPECT_EQ(mode.place[p], kPlaceRetired) << "player " << p;
   mode.ReleaseMatchResources();
