@@ -1,12 +1,16 @@
 // The pictures leave room for what the game writes on them: every text lands on a calm,
-// dark part of its panel (no border, marker or coloured line under it), and the place
-// pictures hide the black box the game paints beneath them.
+// dark part of its panel (no border, marker or coloured line under it), the place
+// pictures hide the black box the game paints beneath them, and the player blocks the
+// modes draw on their bands stay in their places.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "asset_test_support.h"
 #include "core/font.h"
+#include "core/match/match_display.h"
+#include "modes/dg/event_dg.h"
+#include "modes/kk/event_kk.h"
 
 namespace {
 
@@ -154,34 +158,102 @@ TEST_F(HudLayoutTest, PlacePicturesHideTheBlackBoxUnderThem) {
   EXPECT_EQ(Holes(0, 0, 24, 24), 0) << "the ribbon should fill its whole 24 x 24 cell";
 }
 
-// For a person: each band with one block of every kind, drawn where the game draws it.
-TEST_F(HudLayoutTest, BandsWithPlayingPlacedAndRetiredBlocks) {
-  for (const Band& band : kBands) {
-    ClearScreen();
-    DrawGraphic(0, band.top, LoadGraphicFile(band.file, 0), 1);
-    const std::u16string who[2] = {u"ばるばら", u"ぽぷら"};
-    for (int i = 0; i < 4; ++i) {
-      const int16_t m = static_cast<int16_t>(32 + 80 * i);
-      if (i < 2) {
-        const int16_t y = static_cast<int16_t>(band.nameY);
-        DrawFontString(who[i], m, y, glyphs);
-        PaintBox(m, y + 9, m + 30, y + 16, MakeColor(255, 120, 48), 1);
-        DrawGraphic(m, y + 9, hud[1], 1);
-        DrawNumber(150, static_cast<int16_t>(m + 16), static_cast<int16_t>(y + 8), glyphs);
-        if (band.danmaku) {
-          for (int l = 0; l < 4; ++l) DrawFontString(u"心", static_cast<int16_t>(m + 8 * l), 208, glyphs);
-          DrawNumber(30, static_cast<int16_t>(m + 40), 208, glyphs);
-          DrawFontString(u"はつ", static_cast<int16_t>(m + 48), 208, glyphs);
-        }
-        DrawNumber(i ? -120000 : 42000, static_cast<int16_t>(m + 48), 224, glyphs);
-      } else {
-        PaintBox(m + 8, 208, m + 48, 224, MakeColor(0, 0, 0), 1);
-        DrawGraphic(m, 200, hud[i == 2 ? 6 : 29], 1);
-        if (i == 2) DrawGraphic(m + 24, 200, hud[10], 1);
-      }
+// A mode's match with its own player blocks open to the test.
+template <class Mode>
+class BlocksShown : public Mode {
+ public:
+  using Mode::DrawPlayerBlocks;
+};
+
+// Pixels of the area for which pixel(offset) holds.
+template <class Pixel>
+int Count(const Area& a, Pixel pixel) {
+  int n = 0;
+  for (int y = a.y1; y < a.y2; ++y)
+    for (int x = a.x1; x < a.x2; ++x) n += pixel(y * headless::kScreenWidth + x);
+  return n;
+}
+
+// The first pixel outside every area that differs from the screen before, or "".
+std::string ChangedOutside(const std::vector<uint16_t>& before, const std::vector<Area>& areas) {
+  const uint16_t* px = headless::BackBuffer();
+  for (int y = 0; y < headless::kScreenHeight; ++y)
+    for (int x = 0; x < headless::kScreenWidth; ++x) {
+      const bool inside = std::any_of(areas.begin(), areas.end(), [&](const Area& a) {
+        return x >= a.x1 && x < a.x2 && y >= a.y1 && y < a.y2;
+      });
+      const int at = y * headless::kScreenWidth + x;
+      if (!inside && px[at] != before[at])
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
     }
-    SaveTestScreenshot(band.screenshot, true);
+  return {};
+}
+
+// Each band with one block of every kind, drawn by the mode's own code: two players
+// still in, one placed first, one retired. The sheet is kept for a person as well.
+template <class Mode>
+void CheckBlocksOnTheBand(const Band& band, const int32_t (&glyphs)[kFontGlyphCount]) {
+  BlocksShown<Mode> match;
+  EXPECT_STREQ(match.layout.bottomPanelFile, band.file) << "the band the mode loads";
+  EXPECT_EQ(match.layout.bottomPanelY, band.top) << band.file << ": where the mode draws it";
+  match.bottomPanel = LoadGraphicFile(band.file, 0);
+  ASSERT_GT(match.bottomPanel, 0) << band.file;
+  ASSERT_GT(DrawnPixels(match.bottomPanel, headless::kScreenWidth, headless::kScreenHeight), 0)
+      << band.file << " draws nothing";
+  std::copy(std::begin(glyphs), std::end(glyphs), match.settings.fontGlyphs);
+  const char16_t* names[2] = {u"ばるばら", u"ぽぷら"};
+  for (int i = 0; i < 2; ++i) {
+    match.actors[i].name = names[i];
+    match.actors[i].vitality = 150;
   }
+  match.score[0][0] = 420;
+  match.score[1][0] = -1200;
+  match.place[2] = 0;
+  match.place[3] = kPlaceRetired;
+
+  ClearScreen();
+  DrawBottomPanel(match, match.layout.bottomPanelY);
+  const uint16_t* px = headless::BackBuffer();
+  const std::vector<uint16_t> panel(px, px + headless::kScreenWidth * headless::kScreenHeight);
+  match.DrawPlayerBlocks();
+  SaveTestScreenshot(band.screenshot, true);
+  const auto changed = [&](int at) { return px[at] != panel[at]; };
+
+  // Block i at x = 32 + 80 i. Still in: name, bar and vitality from the name line, the
+  // score at 224; placed or retired: its picture at (x, 200).
+  std::vector<Area> blocks;
+  const int fill = MakeColor(255, 120, 48);
+  for (int i = 0; i < 2; ++i) {
+    const int x = 32 + 80 * i, top = band.nameY;
+    const std::string block = std::string(band.file) + ", player " + std::to_string(i);
+    EXPECT_GT(Count({"name", x, top, x + 24, top + 8}, changed), 0)
+        << block << ": the name from (" << x << ", " << top << ")";
+    EXPECT_GT(Count({"bar", x, top + 9, x + 30, top + 16}, [&](int at) { return px[at] == fill; }), 0)
+        << block << ": the vitality bar from (" << x << ", " << top + 9 << ")";
+    const Area score{"score", x, 224, x + 56, 232}, stock{"lives and shots", x, 208, x + 64, 216};
+    EXPECT_GT(Count(score, changed), 0) << block << ": the score from (" << x << ", 224)";
+    blocks.push_back({"name and its marks", x, top - 8, x + 40, top + 8});
+    blocks.push_back({"bar and vitality", x, top + 8, x + 56, top + 17});
+    blocks.push_back(score);
+    if (band.danmaku) {
+      EXPECT_GT(Count(stock, changed), 0) << block << ": lives and shots from (" << x << ", 208)";
+      blocks.push_back(stock);
+    }
+  }
+  for (int i = 2; i < 4; ++i) {
+    const int x = 32 + 80 * i;
+    const Area picture{"place picture", x, 200, x + 48, 224};
+    EXPECT_GT(2 * Count(picture, changed), 48 * 24)
+        << band.file << (i == 2 ? ": first place" : ": retired") << " should cover most of (" << x
+        << ", 200) to (" << x + 48 << ", 224)";
+    blocks.push_back(picture);
+  }
+  EXPECT_EQ(ChangedOutside(panel, blocks), "") << band.file << ": drawn outside every block";
+}
+
+TEST_F(HudLayoutTest, BandsWithPlayingPlacedAndRetiredBlocks) {
+  CheckBlocksOnTheBand<EventKK>(kBands[0], glyphs);
+  CheckBlocksOnTheBand<EventDG>(kBands[1], glyphs);
 }
 
 }  // namespace
