@@ -17,6 +17,9 @@ using DirectionCode = int32_t;
 // The CPU plan of a player with a move under way: no plan of its own, the CPU only
 // reacts until the next choice. Every mode's plans leave this value free.
 constexpr int16_t kPlanMoveUnderWay = 99;
+// The CPU plan of waiting out the plan timer; the next choice comes when it runs out.
+// Every mode gives plan 1 this meaning.
+constexpr int16_t kPlanWait = 1;
 
 // Order of the Actor's button words (not the KeyMap order).
 enum ActorButton {

@@ -59,9 +59,7 @@ void FlinchStep(ActorFrame& f) {
     return;
   }
   a.ResetToStanding();
-  // A CPU player waits before its next plan; the harder the setting the shorter.
-  a.cpuPlan = 1;
-  a.cpuPlanTimer = static_cast<int16_t>(RandomUpTo(10) * (3 - f.match.settings.difficulty));
+  CpuPauseAfterHit(f);
 }
 
 void KnockedDownStep(ActorFrame& f) {

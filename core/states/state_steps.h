@@ -59,6 +59,14 @@ inline void WhiteFlash(EventAbstract& match) {
 // Into the fall (state 21) from wherever the actor is.
 inline void IntoFall(Actor& a) { EnterAt(a, ActionState::Fall); }
 
+// After a hit a CPU waits before its next plan; the harder the setting the shorter. Set
+// for every actor alike (a human's plan is never read), so the random draws do not
+// depend on who plays.
+inline void CpuPauseAfterHit(ActorFrame& f) {
+  f.me.cpuPlan = kPlanWait;
+  f.me.cpuPlanTimer = static_cast<int16_t>(RandomUpTo(10) * (3 - f.match.settings.difficulty));
+}
+
 // An effect of the given kind standing still at (x, y, z).
 inline Shot& StillEffect(ActorFrame& f, int16_t type, int16_t lifetime, int16_t size,
                          int16_t powerBonus, int x, int y, int z) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/actor.h"
 #include "core/cpu/cpu_view.h"
 
 class CCMapAbstract;
@@ -15,11 +16,11 @@ struct RaceProgress;
 // The plans of the race's CPU.
 namespace cc_plan {
 constexpr int16_t kChoose = 0;
-constexpr int16_t kPause = 1;     // wait out the timer, then steer
-constexpr int16_t kSteer = 3;     // the course steers, then the actions
-constexpr int16_t kActions = 6;   // the actions alone: the open start of course 1
-constexpr int16_t kChase = 11;    // after the grudge target
-constexpr int16_t kHome = 98;     // home on the last course: the course steers only
+constexpr int16_t kPause = kPlanWait;  // wait out the timer, then steer
+constexpr int16_t kSteer = 3;          // the course steers, then the actions
+constexpr int16_t kActions = 6;        // the actions alone: the open start of course 1
+constexpr int16_t kChase = 11;         // after the grudge target
+constexpr int16_t kHome = 98;          // home on the last course: the course steers only
 }  // namespace cc_plan
 
 // A tally of damage from one opponent this high starts a grudge against him.

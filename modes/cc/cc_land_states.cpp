@@ -84,7 +84,7 @@ void Landing(CCFrame& f) {
   if (n >= 8 - a.raceAttrs[1]) {
     a.ResetToStanding();
     a.vx = 0;
-    a.cpuPlan = 1;
+    a.cpuPlan = kPlanWait;
     a.cpuPlanTimer = static_cast<int16_t>(9 - 3 * f.match.settings.difficulty);
   }
 }
@@ -186,7 +186,7 @@ void LaneWait(CCFrame& f) {
   if (a.stateFrame < 11 + 30 * lane) return;
   a.ResetToStanding();
   a.actionState = f.course.laneRelease[lane];
-  a.cpuPlan = 1;
+  a.cpuPlan = kPlanWait;
   a.cpuPlanTimer = static_cast<int16_t>(45 - 15 * f.match.settings.difficulty);
 }
 

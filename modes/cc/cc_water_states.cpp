@@ -8,6 +8,7 @@
 #include "core/event_abstract.h"
 #include "core/geometry.h"
 #include "core/item.h"
+#include "core/states/state_steps.h"
 #include "modes/cc/cc_states.h"
 #include "platform/platform.h"
 
@@ -144,11 +145,6 @@ void Dive(CCFrame& f) {
     a.actionState = AnyStrokeHeld(f) ? ActionState::Stroke : ActionState::Float;
   }
   a.stateFrame = 0;
-}
-
-void CpuPauseAfterHit(CCFrame& f) {
-  f.me.cpuPlan = 1;
-  f.me.cpuPlanTimer = static_cast<int16_t>(RandomUpTo(10) * (3 - f.match.settings.difficulty));
 }
 
 void WaterFlinch(CCFrame& f) {

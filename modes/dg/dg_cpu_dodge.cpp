@@ -14,7 +14,7 @@ constexpr int16_t kColumnShot = 34;  // reaches up and down: dodge along z
 constexpr int16_t kLineShot = 37;    // reaches along x: dodge sideways
 
 constexpr int16_t kPlanUp = 3, kPlanDown = 5, kPlanRight = 41, kPlanLeft = 42;
-constexpr int16_t kPlanKeepApart = 15, kPlanWait = 1;
+constexpr int16_t kPlanKeepApart = 15;
 
 bool ComesToward(const Shot& s, const Actor& me) {
   if (s.vx > 0) return s.x <= me.x;

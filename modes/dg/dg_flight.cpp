@@ -8,6 +8,7 @@
 #include "core/event_abstract.h"
 #include "core/geometry.h"
 #include "core/item.h"
+#include "core/states/state_steps.h"
 #include "modes/dg/dg_states.h"
 #include "platform/platform.h"
 
@@ -72,8 +73,7 @@ void FlightFlinch(ActorFrame& f) {
   if (n >= 6 && n <= 16) a.vx = DampVelocity(a.vx);
   if (n >= 22) {
     BackToHover(a);
-    a.cpuPlan = 1;
-    a.cpuPlanTimer = static_cast<int16_t>(RandomUpTo(10) * (3 - f.match.settings.difficulty));
+    CpuPauseAfterHit(f);
   }
 }
 

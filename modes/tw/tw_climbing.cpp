@@ -7,6 +7,7 @@
 #include "core/damage.h"
 #include "core/event_abstract.h"
 #include "core/geometry.h"
+#include "core/states/state_steps.h"
 #include "core/states/state_table.h"
 #include "modes/tw/tw_states.h"
 #include "platform/platform.h"
@@ -58,8 +59,6 @@ void StartClimb(Actor& a) {
   a.ResetToStanding();
   EnterWithoutPlan(a, ActionState::ClimbUp);
 }
-
-void Stop(Actor& a) { a.vx = a.vy = a.vz = 0; }
 
 void BackToCling(Actor& a) {
   a.ResetToStanding();
@@ -134,8 +133,7 @@ void HitOnColumn(ActorFrame& f) {
   Actor& a = HeldByColumn(f);
   if (a.stateFrame < 28) return;
   BackToCling(a);
-  a.cpuPlan = 1;
-  a.cpuPlanTimer = static_cast<int16_t>(RandomUpTo(10) * (3 - f.match.settings.difficulty));
+  CpuPauseAfterHit(f);
 }
 
 void ParryOnColumn(ActorFrame& f) {
