@@ -687,7 +687,7 @@ int16_t TestShot(EventAbstract& m, const Shot& s, const HitBox& shotBox, int16_t
       break;
     default:
       if (s.danmaku) {
-        victim.actionState = 107;  // the danmaku hit reaction
+        victim.actionState = ActionState::ShotDown;  // the danmaku hit reaction
         victim.stateFrame = 0;
       }
       break;
@@ -711,7 +711,7 @@ int16_t TestBeam(EventAbstract& m, const Shot& s, int16_t p, ShotTarget& target)
     return kShotMissed;
   }
   if (s.type == 34 || s.type == 35 || s.type == 36 || s.type == 37) {
-    victim.actionState = 107;
+    victim.actionState = ActionState::ShotDown;
     victim.stateFrame = 0;
   }
   victim.knockVz = 1.5;
