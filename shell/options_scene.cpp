@@ -78,7 +78,7 @@ void OptionsScreen::Update() {
   const PadRecord pads = ReadPadRecord();
   for (int p = 0; p < 4; ++p) {
     SampleActorInput(actors[p], CopyKeyMap(map, settings, static_cast<int16_t>(p)), pads);
-    HandleKeyConfigInput(actors[p]);
+    HandleKeyConfigInput(actors[p], pads.bits[p]);
   }
   for (int p = 0; p < 4; ++p) {
     if (confirmed[p] == 0) return;
@@ -135,7 +135,7 @@ void OptionsScreen::HandleMenuInput(Actor player) {
   }
 }
 
-void OptionsScreen::HandleKeyConfigInput(Actor player) {
+void OptionsScreen::HandleKeyConfigInput(Actor player, int pad) {
   const int p = player.playerIndex;
   if (confirmed[p] != 0) return;
   if (player.PressedUp()) {
@@ -143,7 +143,6 @@ void OptionsScreen::HandleKeyConfigInput(Actor player) {
   } else if (player.PressedDown()) {
     keyRow[p] = keyRow[p] == kKeyRowConfirm ? 0 : static_cast<int16_t>(keyRow[p] + 1);
   }
-  const int pad = ReadPadRecord().bits[p];
   if (keyRow[p] < kKeyRowConfirm) {
     // Buttons only, lowest first: the directions cannot be assigned.
     for (int32_t bit = 0x10; bit <= 0x8000; bit <<= 1) {

@@ -54,7 +54,8 @@ struct OptionsScreen {
   void Draw() const;
   void FlushSounds();
   void HandleMenuInput(Actor player);
-  void HandleKeyConfigInput(Actor player);
+  // pad: the bits of the player's pad this frame, from which a pressed button is taken.
+  void HandleKeyConfigInput(Actor player, int pad);
   void StoreSettings(GameSettings& out);
   // The result once the screen is left, empty while it runs.
   std::optional<int16_t> Outcome() const {
