@@ -126,14 +126,20 @@ TEST_F(HudLayoutTest, VitalityDigitsReadOverTheBar) {
   }
 }
 
+// Pixels of the area for which pixel(offset) holds.
+template <class Pixel>
+int Count(const Area& a, Pixel pixel) {
+  int n = 0;
+  for (int y = a.y1; y < a.y2; ++y)
+    for (int x = a.x1; x < a.x2; ++x) n += pixel(y * headless::kScreenWidth + x);
+  return n;
+}
+
 // Pixels of the area still showing the probe colour the screen was filled with.
 int Holes(int x1, int y1, int x2, int y2) {
   const uint16_t* px = headless::BackBuffer();
   const uint16_t probe = px[headless::kScreenWidth * headless::kScreenHeight - 1];  // never drawn on
-  int n = 0;
-  for (int y = y1; y < y2; ++y)
-    for (int x = x1; x < x2; ++x) n += px[y * headless::kScreenWidth + x] == probe;
-  return n;
+  return Count({"", x1, y1, x2, y2}, [&](int at) { return px[at] == probe; });
 }
 
 TEST_F(HudLayoutTest, PlacePicturesHideTheBlackBoxUnderThem) {
@@ -164,15 +170,6 @@ class BlocksShown : public Mode {
  public:
   using Mode::DrawPlayerBlocks;
 };
-
-// Pixels of the area for which pixel(offset) holds.
-template <class Pixel>
-int Count(const Area& a, Pixel pixel) {
-  int n = 0;
-  for (int y = a.y1; y < a.y2; ++y)
-    for (int x = a.x1; x < a.x2; ++x) n += pixel(y * headless::kScreenWidth + x);
-  return n;
-}
 
 // The first pixel outside every area that differs from the screen before, or "".
 std::string ChangedOutside(const std::vector<uint16_t>& before, const std::vector<Area>& areas) {
